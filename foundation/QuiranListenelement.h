@@ -127,10 +127,11 @@ public:
 
 protected:
     // A value typed over the one the element derives: clamped into its declared limits with the declared
-    // message; a changed one is kept and from then on the entered one (getippt).
+    // message, kept and from then on the entered one (getippt). A figure typed while the derived one is in
+    // use is typed also where it equals the one stored from an earlier typing.
     t_DialogueForPermission setzeGetippt(QLatin1String tag, double value, double W::*wert, bool W::*getippt) {
         const t_DialogueForPermission D = this->pruefeWert(tag, value);
-        if (!istGleich(value, this->*wert, QUIRAN_EPS)) {
+        if (!istGleich(value, this->*wert, QUIRAN_EPS) || !(this->*getippt)) {
             this->*wert = value;
             this->*getippt = true;
         }

@@ -5,6 +5,7 @@
 // texts and the lists to choose from.
 
 #include "foundation/QuiranXmlKonstanten.h"
+#include "modules/ErdwaermequelleSystem.h"
 #include "shell/QuiranEinheiten.h"
 #include "shell/QuiranSeitenBasis.h"
 
@@ -29,13 +30,10 @@ QList<t_LocalizedString> bodenartTexte();
 QList<t_LocalizedString> betriebsstundenTexte();
 
 inline const t_LocalizedString TEXT_VERDAMPFERLEISTUNG{3356, QStringLiteral("Verdampferleistung")};
-inline const t_LocalizedString TEXT_ROHRLAENGE{3359, QStringLiteral("Rohrlänge")};
 inline const t_LocalizedString TEXT_SONDENTIEFE{3402, QStringLiteral("Sondentiefe")};
 inline const t_LocalizedString TEXT_SONDENZAHL{3384, QStringLiteral("Sondenzahl")};
-inline const t_LocalizedString TEXT_VERLEGEABSTAND{3385, QStringLiteral("Verlegeabstand")};
 inline const t_LocalizedString TEXT_SONDENTYP{3386, QStringLiteral("Sondentyp")};
 inline const t_LocalizedString TEXT_DIMENSION{3387, QStringLiteral("Dimension")};
-inline const t_LocalizedString TEXT_KOLLEKTORFLAECHE{580, QStringLiteral("Collector surface")};
 inline const t_LocalizedString TEXT_INHALT{1449, QStringLiteral("Inhalt")};
 inline const t_LocalizedString TEXT_BEKANNT{297, QStringLiteral("bekannt")};
 inline const t_LocalizedString TEXT_NR{2884, QStringLiteral("Nr")};

@@ -27,8 +27,16 @@ constexpr double ANSPRECH_ANTEIL_VERSORGUNG = 0.9;
 constexpr double MAX_ANLAGENDRUCK = 17.6;
 // 10 m of water column make 1 bar.
 constexpr double MWS_JE_BAR = 10.0;
-// What a cut-out may be at all.
+// What a cut-out and a head may be at all.
 constexpr t_Wertgrenzen GRENZEN_AUSSCHALT{1.1, 16.0};
+constexpr t_Wertgrenzen GRENZEN_FOERDERHOEHE{0.0, 160.0};
+constexpr t_Wertgrenzen GRENZEN_MAX_VERSORGUNG{0.5, 16.0};
+// The highest mains minimum that leaves a station at all: its cut-in 1 bar above it and a cascade's
+// cut-out another 0.5 bar above must stay within the final pressure the weakest pressure-side valve allows
+// (0.9 × psv above 5 bar). The weakest valve is the one of the highest mains maximum with the most head
+// the house allows, less the half metre that rounding the head to whole metres may take:
+// 12.8 + 1 + 0.5 ≤ 0.9 × (0.9 × 16 + 17.6 − 16 − 0.05) = 14.355, which 12.9 would not keep.
+constexpr double MAX_MIN_VERSORGUNG = 12.8;
 // A side without a bound of its own.
 constexpr double OHNE_GRENZE = std::numeric_limits<double>::infinity();
 
@@ -42,11 +50,41 @@ struct t_Ausschaltband {
 constexpr t_Ausschaltband AUSSCHALT_KASKADE{2.0, 0.5, OHNE_GRENZE};
 constexpr t_Ausschaltband AUSSCHALT_DREHZAHL{0.5, 0.2, 0.8};
 
+// The final pressure's margin below its valve that every vessel keeps (TAusdehnungDruecke::
+// hoechsterAnlagenend): psv − VENTIL_ABSTAND up to 5 bar, VENTIL_ANTEIL × psv above; for the rules' texts.
+const double VENTIL_ABSTAND = 1.0 - TAusdehnungDruecke::hoechsterAnlagenend(1.0);
+const double VENTIL_ANTEIL = TAusdehnungDruecke::hoechsterAnlagenend(10.0) / 10.0;
+
 const t_Ausschaltband& ausschaltband(t_enumDruckerhoehungPumpenregelung regelung) {
     return regelung == DREHZAHLGEREGELT ? AUSSCHALT_DREHZAHL : AUSSCHALT_KASKADE;
 }
 
 const t_LocalizedString EINHEIT_MWS{784, QStringLiteral("mWS")};
+
+// The highest cut-out either bound gives, as a rule's right side: what the pumps reach from the mains'
+// minimum at zero flow, and the final pressure the pressure-side valve (0.9 × PmaxV + H / 10) allows, below
+// and above 5 bar.
+enum t_Ausschaltgrenze : int { REICHWEITE, VENTIL_ABSTAND_VON, VENTIL_ANTEIL_VON };
+
+QString ausschaltGrenzeText(int grenze) {
+    const QString ventil = QStringLiteral("%1 × PmaxV + H / %2")
+                               .arg(zahlText(ANSPRECH_ANTEIL_VERSORGUNG, 1), zahlText(MWS_JE_BAR, 0));
+    switch (grenze) {
+    case VENTIL_ABSTAND_VON:
+        return QStringLiteral("%1 − %2").arg(ventil, zahlText(VENTIL_ABSTAND, 1));
+    case VENTIL_ANTEIL_VON:
+        return QStringLiteral("%1 × (%2)").arg(zahlText(VENTIL_ANTEIL, 1), ventil);
+    default:
+        return QStringLiteral("PminV + H / %1").arg(zahlText(MWS_JE_BAR, 0));
+    }
+}
+
+// The highest head in bar as a rule writes it: the house's limit less the mains' maximum, or the head's
+// own limit where that is lower.
+QString hoechsteHoeheText(bool eigeneGrenze) {
+    return eigeneGrenze ? zahlText(GRENZEN_FOERDERHOEHE.Max / MWS_JE_BAR, 1)
+                        : QStringLiteral("%1 − PmaxV").arg(zahlText(MAX_ANLAGENDRUCK, 1));
+}
 
 // A whole head in mWS from a figure that rounding may have put a hair beyond a whole number: the least
 // one that reaches it, or the nearest one (half away from zero, as a typed head is rounded).
@@ -71,13 +109,13 @@ const TDruckerhoehungDruecke::Eingabewerte& TDruckerhoehungDruecke::eingabewerte
              druckwert(X::minVersorgung, {650, QStringLiteral("Min. Druck des Wassernetzes")},
                        {2018, QStringLiteral("Geben Sie den minimalen Versorgungsdruck (Fließdruck) auf der "
                                              "Saugseite der Druckerhöhungsanlage in bar an.")},
-                       t_Wertgrenzen{0.5, 14.5}),
+                       t_Wertgrenzen{0.5, MAX_MIN_VERSORGUNG}),
              &D::setMinVersorgungsdruck),
         zahl(&D::maxVersorgungsdruck,
              druckwert(X::maxVersorgung, {633, QStringLiteral("Max. Druck des Wassernetzes")},
                        {2019, QStringLiteral("Geben Sie den maximalen Versorgungsdruck (Ruhedruck) auf der "
                                              "Saugseite der Druckerhöhungsanlage in bar an.")},
-                       t_Wertgrenzen{0.5, 16.0}),
+                       GRENZEN_MAX_VERSORGUNG),
              &D::setMaxVersorgungsdruck),
         ganzzahl(&D::maxFoerderhoehe,
                  t_Eingabewert(X::maxFoerderhoehe,
@@ -85,7 +123,7 @@ const TDruckerhoehungDruecke::Eingabewerte& TDruckerhoehungDruecke::eingabewerte
                                {784, QStringLiteral("mWS")},
                                {2020, QStringLiteral("Geben Sie die maximale Förderhöhe (Nullförderhöhe) der "
                                                      "Druckerhöhungsanlage in mWS an.")},
-                               t_Wertgrenzen{0.0, 160.0})
+                               GRENZEN_FOERDERHOEHE)
                      .beschriftet({628, QStringLiteral("Max. Förderhöhe der Pumpen")})
                      .angezeigt(0),
                  &D::setMaxFoerderhoehe),
@@ -153,11 +191,19 @@ double TDruckerhoehungDruecke::standardAusschaltdruck(t_enumDruckerhoehungPumpen
 }
 
 double TDruckerhoehungDruecke::ansprechdruckDruckseite() const {
-    return ANSPRECH_ANTEIL_VERSORGUNG * maxVersorgungsdruck + maxFoerderhoehe / MWS_JE_BAR;
+    return ansprechdruckBei(maxFoerderhoehe);
+}
+
+double TDruckerhoehungDruecke::ansprechdruckBei(double hoehe) const {
+    return ANSPRECH_ANTEIL_VERSORGUNG * maxVersorgungsdruck + hoehe / MWS_JE_BAR;
 }
 
 double TDruckerhoehungDruecke::maxAusschaltdruck() const {
-    return ausschaltVentilRegel().grenze;
+    return ausschaltHoechstRegel().grenze;
+}
+
+double TDruckerhoehungDruecke::hoechsteFoerderhoehe() const {
+    return std::min(foerderhoeheObenRegel().grenze, GRENZEN_FOERDERHOEHE.Max);
 }
 
 t_Wertregel TDruckerhoehungDruecke::maxVersorgungRegel() const {
@@ -170,6 +216,29 @@ t_Wertregel TDruckerhoehungDruecke::einschaltRegel() const {
             }};
 }
 
+t_Wertregel TDruckerhoehungDruecke::einschaltObenRegel() const {
+    // The least cut-out of the cut-in within both bounds of the highest head: what the pumps reach from the
+    // mains' minimum, and what the valve allows, which lies above 5 bar at the highest head.
+    const double mindestens = ausschaltband(regelung()).mindestens;
+    const double hoehe = hoechsteFoerderhoehe();
+    const bool eigeneGrenze = hoehe < foerderhoeheObenRegel().grenze;
+    const t_Regelbezug bezug{.zahl = mindestens, .variante = eigeneGrenze};
+    const t_Wertregel reichweite{minVersorgungsdruck + hoehe / MWS_JE_BAR - mindestens,
+                                 [](const t_Regelbezug& b) {
+                                     return QStringLiteral("pE ≤ PminV + %1 − %2")
+                                         .arg(hoechsteHoeheText(b.variante), zahlText(b.zahl, 1));
+                                 },
+                                 bezug};
+    const t_Wertregel ventil{TAusdehnungDruecke::hoechsterAnlagenend(ansprechdruckBei(hoehe)) - mindestens,
+                             [](const t_Regelbezug& b) {
+                                 return QStringLiteral("pE ≤ %1 × (%2 × PmaxV + %3) − %4")
+                                     .arg(zahlText(VENTIL_ANTEIL, 1), zahlText(ANSPRECH_ANTEIL_VERSORGUNG, 1),
+                                          hoechsteHoeheText(b.variante), zahlText(b.zahl, 1));
+                             },
+                             bezug};
+    return ventil.grenze < reichweite.grenze ? ventil : reichweite;
+}
+
 inline t_Wertregel TDruckerhoehungDruecke::foerderhoeheObenRegel() const {
     return {double(naechsteGanzeHoehe((MAX_ANLAGENDRUCK - maxVersorgungsdruck) * MWS_JE_BAR)),
             [](const t_Regelbezug&) {
@@ -178,19 +247,34 @@ inline t_Wertregel TDruckerhoehungDruecke::foerderhoeheObenRegel() const {
             }};
 }
 
-inline t_Wertregel TDruckerhoehungDruecke::foerderhoeheUntenRegel() const {
-    // The pumps must lift the pressure-side valve, which responds at 0.9 × PmaxV + H / 10, above the least
-    // cut-out of the cut-in.
+t_Wertregel TDruckerhoehungDruecke::foerderhoeheUntenRegel() const {
+    // The head must lift both bounds of the cut-out to the cut-in's least cut-out: what the pumps reach
+    // from the mains' minimum at zero flow, and the pressure-side valve, which responds at 0.9 × PmaxV +
+    // H / 10, high enough for that final pressure (kleinsterAnsprech: + 0.5 up to 4.5 bar, / 0.9 above).
     const double mindestens = ausschaltband(regelung()).mindestens;
-    const double noetig =
-        (einschaltdruck + mindestens - ANSPRECH_ANTEIL_VERSORGUNG * maxVersorgungsdruck) * MWS_JE_BAR;
-    return {double(std::max(0, kleinsteGanzeHoehe(noetig))),
-            [](const t_Regelbezug& b) {
-                return QStringLiteral("H ≥ (pE + %1 − %2 × PmaxV) × %3")
-                    .arg(zahlText(b.zahl, 1), zahlText(ANSPRECH_ANTEIL_VERSORGUNG, 1),
-                         zahlText(MWS_JE_BAR, 0));
-            },
-            {.zahl = mindestens}};
+    const double ausschalt = einschaltdruck + mindestens;
+    const auto ganz = [](double mws) { return double(std::max(0, kleinsteGanzeHoehe(mws))); };
+    const t_Wertregel reichweite{ganz((ausschalt - minVersorgungsdruck) * MWS_JE_BAR),
+                                 [](const t_Regelbezug& b) {
+                                     return QStringLiteral("H ≥ (pE + %1 − PminV) × %2")
+                                         .arg(zahlText(b.zahl, 1), zahlText(MWS_JE_BAR, 0));
+                                 },
+                                 {.zahl = mindestens}};
+    const double ansprech = TAusdehnungDruecke::kleinsterAnsprech(ausschalt);
+    const t_Wertregel ventil{
+        ganz((ansprech - ANSPRECH_ANTEIL_VERSORGUNG * maxVersorgungsdruck) * MWS_JE_BAR),
+        [](const t_Regelbezug& b) {
+            const QString versorgung =
+                QStringLiteral("%1 × PmaxV").arg(zahlText(ANSPRECH_ANTEIL_VERSORGUNG, 1));
+            const QString mws = zahlText(MWS_JE_BAR, 0);
+            if (b.variante)
+                return QStringLiteral("H ≥ ((pE + %1) / %2 − %3) × %4")
+                    .arg(zahlText(b.zahl, 1), zahlText(VENTIL_ANTEIL, 1), versorgung, mws);
+            return QStringLiteral("H ≥ (pE + %1 − %2) × %3")
+                .arg(zahlText(b.zahl + VENTIL_ABSTAND, 1), versorgung, mws);
+        },
+        {.zahl = mindestens, .variante = istGroesser(ansprech, ausschalt + VENTIL_ABSTAND)}};
+    return ventil.grenze > reichweite.grenze ? ventil : reichweite;
 }
 
 inline t_Wertregel TDruckerhoehungDruecke::ausschaltUntenRegel() const {
@@ -210,31 +294,43 @@ t_Wertregel TDruckerhoehungDruecke::ausschaltStandardRegel() const {
     return {einschaltdruck + standard, &ausschaltMindestensText, {.zahl = standard}};
 }
 
-inline t_Wertregel TDruckerhoehungDruecke::ausschaltVentilRegel() const {
-    // The pumps reach the mains' maximum plus their head; the valve of the pressure-side vessel responds
-    // below that, and the pumps must cut out before it does. A weak mains without head would ask for less
-    // than any cut-out may be: the lowest one stands.
-    return {std::max(std::min(maxVersorgungsdruck + maxFoerderhoehe / MWS_JE_BAR, ansprechdruckDruckseite()),
-                     GRENZEN_AUSSCHALT.Min),
-            [](const t_Regelbezug&) {
-                return QStringLiteral("pA ≤ %1 × PmaxV + H / %2")
-                    .arg(zahlText(ANSPRECH_ANTEIL_VERSORGUNG, 1), zahlText(MWS_JE_BAR, 0));
-            }};
+t_Wertregel TDruckerhoehungDruecke::angehobenBis(const t_Wertregel& hoechst) const {
+    return {hoechst.grenze,
+            [](const t_Regelbezug& b) {
+                return QStringLiteral("pA = min(pE + %1; %2)")
+                    .arg(zahlText(b.zahl, 1), ausschaltGrenzeText(b.index));
+            },
+            {.zahl = ausschaltband(regelung()).standard, .index = hoechst.bezug.index}};
+}
+
+t_Wertregel TDruckerhoehungDruecke::ausschaltHoechstRegel() const {
+    // The pumps must reach the cut-out from the mains' minimum at zero flow, and the pressure-side vessel's
+    // final pressure, the cut-out, must stay below its valve by the margin of every vessel: the lower
+    // bound stands.
+    const double reichweite = minVersorgungsdruck + maxFoerderhoehe / MWS_JE_BAR;
+    const double psv = ansprechdruckDruckseite();
+    const double ventil = TAusdehnungDruecke::hoechsterAnlagenend(psv);
+    const int grenze = ventil >= reichweite                       ? REICHWEITE
+                       : istKleiner(ventil, psv - VENTIL_ABSTAND) ? VENTIL_ANTEIL_VON
+                                                                  : VENTIL_ABSTAND_VON;
+    return {std::min(reichweite, ventil),
+            [](const t_Regelbezug& b) { return QStringLiteral("pA ≤ ") + ausschaltGrenzeText(b.index); },
+            {.index = grenze}};
 }
 
 double TDruckerhoehungDruecke::ausschaltInRegeln(double value, std::optional<t_Wertregel>& gebrochen) const {
-    // Below its valve and within the control's band; where both bind, the band's lower end, which the
-    // head always leaves below the valve. Never above the highest cut-out there is.
+    // Within the control's band and below the highest cut-out; where both bind, the band's lower end, which
+    // the head always leaves below the highest cut-out.
     gebrochen.reset();
     const t_Wertregel oben = ausschaltObenRegel();
     if (oben.gebrochen(value, false)) {
         value = oben.grenze;
         gebrochen = oben;
     }
-    const t_Wertregel ventil = ausschaltVentilRegel();
-    if (ventil.gebrochen(value, false)) {
-        value = ventil.grenze;
-        gebrochen = ventil;
+    const t_Wertregel hoechst = ausschaltHoechstRegel();
+    if (hoechst.gebrochen(value, false)) {
+        value = hoechst.grenze;
+        gebrochen = hoechst;
     }
     const t_Wertregel unten = ausschaltUntenRegel();
     if (unten.gebrochen(value, true)) {
@@ -255,6 +351,7 @@ QLatin1String TDruckerhoehungDruecke::tagVon(t_Folgewert wert) {
     case t_Folgewert::AUSSCHALT:
         return X::ausschalt;
     case t_Folgewert::MIN_VERSORGUNG:
+    case t_Folgewert::KEINER:
         break;
     }
     return X::minVersorgung;
@@ -262,8 +359,9 @@ QLatin1String TDruckerhoehungDruecke::tagVon(t_Folgewert wert) {
 
 template <class Melde>
 void TDruckerhoehungDruecke::halteRegeln(t_Folgewert eigener, bool einschaltGeaendert, const Melde& melde) {
-    // In the order the values follow each other: the mains' maximum and the cut-in the minimum, the head
-    // the maximum (from above) and the cut-in (from below), the cut-out all of them.
+    // In the order the values follow each other: the mains' maximum the minimum, the cut-in the minimum
+    // (from below) and both mains pressures through the highest head (from above), the head the maximum
+    // (from above) and the cut-in (from below), the cut-out all of them.
     const auto folge = [&](t_Folgewert w, double& wert, const t_Wertregel& regel, bool mindestens) {
         if (w == eigener || !regel.gebrochen(wert, mindestens))
             return;
@@ -271,12 +369,15 @@ void TDruckerhoehungDruecke::halteRegeln(t_Folgewert eigener, bool einschaltGeae
         wert = regel.grenze;
         melde(tagVon(w), regel, vorher, wert);
     };
-    // The mains' minimum is the only value the maximum's and the cut-in's rules of the mains bind them
-    // to, and each setter holds its own value's rules: where the minimum stands, both hold already.
-    if (eigener == t_Folgewert::MIN_VERSORGUNG || eigener == t_Folgewert::KEINER) {
+    // Each setter holds its own value's rules: where the mains and the control stand, the values before
+    // the head hold already.
+    if (eigener == t_Folgewert::MIN_VERSORGUNG || eigener == t_Folgewert::KEINER)
         folge(t_Folgewert::MAX_VERSORGUNG, maxVersorgungsdruck, maxVersorgungRegel(), true);
+    if (eigener == t_Folgewert::MIN_VERSORGUNG || eigener == t_Folgewert::MAX_VERSORGUNG ||
+        eigener == t_Folgewert::KEINER) {
         const double einschaltVorher = einschaltdruck;
         folge(t_Folgewert::EINSCHALT, einschaltdruck, einschaltRegel(), true);
+        folge(t_Folgewert::EINSCHALT, einschaltdruck, einschaltObenRegel(), false);
         einschaltGeaendert = einschaltGeaendert || einschaltdruck != einschaltVorher;
     }
     double hoehe = maxFoerderhoehe;
@@ -287,6 +388,7 @@ void TDruckerhoehungDruecke::halteRegeln(t_Folgewert eigener, bool einschaltGeae
         return;
     // The cut-out: its proposal, or the figure typed, which a changed cut-in raises to its proposal. A
     // proposal that follows its inputs goes silently; one a rule holds off it is told, as a typed one is.
+    // A typed one stays typed where it meets a proposal.
     std::optional<t_Wertregel> regel;
     double ziel = ausschaltdruck.wert;
     if (!ausschaltdruck.manuell) {
@@ -301,8 +403,10 @@ void TDruckerhoehungDruecke::halteRegeln(t_Folgewert eigener, bool einschaltGeae
     std::optional<t_Wertregel> gebrochen;
     const double neu = ausschaltInRegeln(ziel, gebrochen);
     const bool gehalten = gebrochen.has_value();
+    // A typed cut-out raised towards the proposal and held below it by the highest cut-out went up, by
+    // both rules.
     if (gehalten)
-        regel = gebrochen;
+        regel = regel ? angehobenBis(*gebrochen) : gebrochen;
     const double vorher = ausschaltdruck.wert;
     ausschaltdruck.wert = neu;
     if (regel && (ausschaltdruck.manuell || gehalten))
@@ -364,6 +468,7 @@ t_DialogueForPermission TDruckerhoehungDruecke::setMaxFoerderhoehe(int value) {
 t_DialogueForPermission TDruckerhoehungDruecke::setEinschaltdruck(double value) {
     t_DialogueForPermission D = pruefeWert(X::einschalt, value);
     begrenzt(value, einschaltRegel(), true, D, 1, EINHEIT_BAR);
+    begrenzt(value, einschaltObenRegel(), false, D, 1, EINHEIT_BAR);
     if (aendereWert(einschaltdruck, value))
         meldeFolgen(D, t_Folgewert::EINSCHALT, true);
     return D;
@@ -378,7 +483,8 @@ t_DialogueForPermission TDruckerhoehungDruecke::setAusschaltdruck(double value, 
     if (gebrochen && !internCalculate)
         D = regelDialog(tools, gebrochen->text(), gebrochen->grenze, 1, EINHEIT_BAR);
     aendereWert(ausschaltdruck.wert, value);
-    if (objEingabe)
+    // A figure typed at the proposal is the proposal; one the program set keeps what it was.
+    if (objEingabe && !internCalculate)
         ausschaltdruck.manuell = !istGleich(ausschaltdruck, standardAusschaltdruck(regelung()), QUIRAN_EPS);
     return D;
 }
@@ -405,15 +511,11 @@ void TDruckerhoehungDruecke::pruefeGeladeneWerte(const t_LocalizedString& bereic
                 });
 }
 
-t_DialogueForPermission TDruckerhoehungDruecke::folgeRegelung(t_enumDruckerhoehungPumpenregelung alt) {
-    // A cut-out at the former control's proposal takes the new one's; one typed by hand stays where the new
-    // control's band and the head allow.
-    if (istGleich(ausschaltdruck, standardAusschaltdruck(alt), QUIRAN_EPS))
-        ausschaltdruck.manuell = false;
+t_DialogueForPermission TDruckerhoehungDruecke::folgeRegelung() {
+    // A proposed cut-out takes the new control's proposal; one typed by hand stays typed, also where it
+    // meets a proposal, and moves only where the new band and the head ask it to, told.
     t_DialogueForPermission D = keinDialog;
     meldeFolgen(D, t_Folgewert::KEINER, false);
-    if (objEingabe)
-        ausschaltdruck.manuell = !istGleich(ausschaltdruck, standardAusschaltdruck(regelung()), QUIRAN_EPS);
     return D;
 }
 

@@ -31,11 +31,14 @@ struct t_DruckerhoehungDruckWerte {
 // pressure, the station's cut-in and cut-out pressure, and the pumps' maximum head in mWS (10 mWS count
 // as 1 bar). The cut-in stays at least 1 bar above the mains' minimum; the cut-out follows the control
 // of the station (objEingabe): speed-controlled 0.2 to 0.8 bar above the cut-in, cascade at least 0.5 bar
-// above it, and never above the pressure-side valve (0.9 × the mains' maximum plus the pumps' head). So
-// that the two always leave room for the cut-out, the head is at least what lifts that valve above the
-// cut-in's least cut-out, and at most what keeps the house below 17.6 bar. A typed value is kept within
-// the rules of the values it follows (mains' minimum, maximum, cut-in, head, cut-out in this order); those
-// that follow it are moved, and each value of the user's that moves is told.
+// above it. The pumps must reach the cut-out from the mains' minimum at zero flow (pA ≤ PminV + H / 10),
+// and the cut-out, the final pressure of the pressure-side vessel, stays below that vessel's valve
+// (0.9 × the mains' maximum plus the pumps' head) by the margin of every vessel (psv − 0.5 up to 5 bar,
+// 0.9 × psv above). So that these always leave room for the cut-out, the head is at least what lifts both
+// to the cut-in's least cut-out and at most what keeps the house below 17.6 bar, and the cut-in at most
+// what the highest head leaves room for. A typed value is kept within the rules of the values it follows
+// (mains' minimum, maximum, cut-in, head, cut-out in this order); those that follow it are moved, and each
+// value of the user's that moves is told.
 class TDruckerhoehungDruecke : public TEingabeklasse<TDruckerhoehungDruecke, t_DruckerhoehungDruckWerte> {
 public:
     static constexpr QLatin1String ELEMENT = XmlDruckerhoehung::druecke;
@@ -63,8 +66,8 @@ public:
     // The response pressure of the pressure-side vessel's safety valve: 90 % of the mains' maximum plus
     // the pumps' head.
     double ansprechdruckDruckseite() const;
-    // The highest cut-out: what the pumps reach (the mains' maximum plus the head), and never above the
-    // pressure-side valve; never below the lowest cut-out the value allows.
+    // The highest cut-out: what the pumps reach from the mains' minimum at zero flow, and the highest final
+    // pressure the pressure-side valve allows, whichever is lower.
     double maxAusschaltdruck() const;
 
     // Every setter keeps its value within its limits and the rules of the values it follows, and moves
@@ -79,18 +82,23 @@ public:
     // message; otherwise kept within the control's band and under the valve, with a message on a
     // correction.
     t_DialogueForPermission setAusschaltdruck(double value, bool internCalculate);
-    // The station's control changed from alt: a cut-out at alt's proposal takes the new one; one typed by
-    // hand stays where the new band and the head allow. Each value of the user's that moved is told.
-    t_DialogueForPermission folgeRegelung(t_enumDruckerhoehungPumpenregelung alt);
+    // The station's control changed: a proposed cut-out takes the new one's proposal; one typed by hand
+    // stays typed where the new band and the head allow. Each value of the user's that moved is told.
+    t_DialogueForPermission folgeRegelung();
 
-    // The rules between the pressures, each its limit and its text.
-    t_Wertregel maxVersorgungRegel() const;     // PmaxV ≥ PminV
-    t_Wertregel einschaltRegel() const;         // pE ≥ PminV + 1
-    t_Wertregel foerderhoeheObenRegel() const;  // H ≤ (17.6 − PmaxV) × 10
-    t_Wertregel foerderhoeheUntenRegel() const; // H ≥ (pE + least band − 0.9 × PmaxV) × 10
-    t_Wertregel ausschaltUntenRegel() const;    // pA ≥ pE + least band
-    t_Wertregel ausschaltObenRegel() const;     // pA ≤ pE + greatest band (none in cascade)
-    t_Wertregel ausschaltVentilRegel() const;   // pA ≤ 0.9 × PmaxV + H / 10
+    // The rules between the pressures, each its limit and its text; where two bound a value on one side,
+    // the one that binds.
+    t_Wertregel maxVersorgungRegel() const; // PmaxV ≥ PminV
+    t_Wertregel einschaltRegel() const;     // pE ≥ PminV + 1
+    // pE ≤ the highest cut-out of the highest head less the least band
+    t_Wertregel einschaltObenRegel() const;
+    t_Wertregel foerderhoeheObenRegel() const; // H ≤ (17.6 − PmaxV) × 10
+    // H ≥ (pE + least band − PminV) × 10, and the valve that allows the final pressure pE + least band
+    t_Wertregel foerderhoeheUntenRegel() const;
+    t_Wertregel ausschaltUntenRegel() const; // pA ≥ pE + least band
+    t_Wertregel ausschaltObenRegel() const;  // pA ≤ pE + greatest band (none in cascade)
+    // pA ≤ PminV + H / 10, and pA ≤ the highest final pressure of the valve 0.9 × PmaxV + H / 10
+    t_Wertregel ausschaltHoechstRegel() const;
     // The proposal a typed cut-out is raised to when the cut-in changes.
     t_Wertregel ausschaltStandardRegel() const;
 
@@ -128,6 +136,13 @@ private:
                   quint8 dezimalen, const t_LocalizedString& einheit) const;
 
     t_enumDruckerhoehungPumpenregelung regelung() const;
+    // The pressure-side valve with a head of hoehe mWS.
+    double ansprechdruckBei(double hoehe) const;
+    // The highest head: the house's rule's, or the head's own limit where that is lower.
+    double hoechsteFoerderhoehe() const;
+    // A typed cut-out raised towards the proposal that hoechst (ausschaltHoechstRegel) holds below it:
+    // pA = min(pE + standard band; hoechst's bound).
+    t_Wertregel angehobenBis(const t_Wertregel& hoechst) const;
 
     TDruckerhoehungEingabe* objEingabe = nullptr;
 };

@@ -118,11 +118,10 @@ t_DialogueForPermission TDruckerhoehungEingabe::setBevorratungsmenge(double valu
 t_DialogueForPermission TDruckerhoehungEingabe::setPumpenregelung(t_enumDruckerhoehungPumpenregelung value) {
     if (value == pumpenregelung)
         return keinDialog;
-    const t_enumDruckerhoehungPumpenregelung alt = pumpenregelung;
     pumpenregelung = value;
     if (value == DREHZAHLGEREGELT)
         setBerechnungsart(SPEICHERVOLUMENVORGABE);
-    return objDruecke ? objDruecke->folgeRegelung(alt) : keinDialog;
+    return objDruecke ? objDruecke->folgeRegelung() : keinDialog;
 }
 
 t_DialogueForPermission TDruckerhoehungEingabe::setAnschlussleitungGewaehlt(int value) {

@@ -401,12 +401,22 @@ t_DialogueForPermission TErdwaermequelleSystemElement::setVerlegeabstand(int val
 }
 
 t_DialogueForPermission TErdwaermequelleSystemElement::setKollektorflaeche(double value) {
-    const t_DialogueForPermission D = checkGrenzen(GRENZEN_KOLLEKTORFLAECHE, value, 1,
-                                                   {580, QStringLiteral("Kollektorfläche")}, EINHEIT_M2);
-    if (!istGleich(value, berechneKollektorflaeche(), QUIRAN_EPS)) {
-        const double abstand = verlegeabstandInMeter();
-        FRohrlaenge = istGleich(abstand, 0.0, QUIRAN_EPS) ? 0 : rundeZuInteger(value / abstand);
-    }
+    t_DialogueForPermission D =
+        checkGrenzen(GRENZEN_KOLLEKTORFLAECHE, value, 1, TEXT_KOLLEKTORFLAECHE, EINHEIT_M2);
+    if (istGleich(value, berechneKollektorflaeche(), QUIRAN_EPS))
+        return D;
+    const double abstand = verlegeabstandInMeter();
+    FRohrlaenge = istGleich(abstand, 0.0, QUIRAN_EPS) ? 0 : rundeZuInteger(value / abstand);
+    // The area is the whole metres of pipe at the laying distance; one they do not give, as the page shows
+    // it, is told.
+    const double flaeche = berechneKollektorflaeche();
+    if (sichtbarVerschoben(value, flaeche, 0))
+        D = mitHinweis(D, verschobenText(tools, TEXT_KOLLEKTORFLAECHE,
+                                         QStringLiteral("%1 = %2 × %3")
+                                             .arg(getLocalizedString(TEXT_KOLLEKTORFLAECHE),
+                                                  getLocalizedString(TEXT_ROHRLAENGE),
+                                                  getLocalizedString(TEXT_VERLEGEABSTAND)),
+                                         flaeche, 0, EINHEIT_M2));
     return D;
 }
 

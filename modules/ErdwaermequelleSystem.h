@@ -64,6 +64,11 @@ const std::array<t_LocalizedString, ANZAHL_ERDWAERME_BETRIEBSSTUNDEN>& erdwaerme
 // and piles) of a kind, soil and hours; 0 for a value outside the table.
 int erdwaermeEntzugsleistung(int kategorie, int bodenart, int betriebsstunden);
 
+// The names of a collector's values, as its page and the messages give them.
+inline const t_LocalizedString TEXT_ROHRLAENGE{3359, QStringLiteral("Rohrlänge")};
+inline const t_LocalizedString TEXT_VERLEGEABSTAND{3385, QStringLiteral("Verlegeabstand")};
+inline const t_LocalizedString TEXT_KOLLEKTORFLAECHE{580, QStringLiteral("Collector surface")};
+
 // The stored values of an extraction field.
 struct t_ErdwaermequelleFeldWerte {
     TEnumErdwaermeGewinnungssystem FKategorie = egsSonde;
@@ -177,7 +182,8 @@ public:
         return setzeGetippt(XmlSystem::inhalt, value, &t_ErdwaermequelleFeldWerte::FInhalt,
                             &t_ErdwaermequelleFeldWerte::FInhaltBekannt);
     }
-    // 0 .. 30000 m²: sets the pipe length that covers the area at the laying distance.
+    // 0 .. 30000 m²: sets the pipe length that covers the area at the laying distance, in whole metres; an
+    // area those do not give is told with the figure they give.
     t_DialogueForPermission setKollektorflaeche(double value);
     // Switching on freezes the content shown as the entered one.
     t_DialogueForPermission setInhaltBekannt(bool value);

@@ -168,7 +168,9 @@ t_DialogueForPermission TErdwaermequelleWaermepumpenElement::setLeistungskennzah
         value = g.Max;
         D = grenzDialog(tools, name + QStringLiteral(" ≤"), g.Max, 1, keinText);
     }
-    if (!istGleich(value, getLeistungskennzahl(), QUIRAN_EPS)) {
+    // A figure typed equal to the one the evaporator output gives is typed all the same: it stays when the
+    // output changes.
+    if (!istGleich(value, getLeistungskennzahl(), QUIRAN_EPS) || !FKennzahlBekannt) {
         FLeistungskennzahl = value;
         FKennzahlBekannt = true;
         aktualisiereGewinnungssysteme();
@@ -179,24 +181,30 @@ t_DialogueForPermission TErdwaermequelleWaermepumpenElement::setLeistungskennzah
 t_DialogueForPermission TErdwaermequelleWaermepumpenElement::setVerdampferleistung(double value,
                                                                                    bool internCalculate) {
     const double H = getHeizleistung();
-    // Refused as a COP outside its limits is: the rule of the output's COP and the limit it gives.
+    // Refused as a COP outside its limits is: the rule of the output's COP and its limit, which the value
+    // takes and the message names.
+    t_DialogueForPermission D = keinDialog;
     for (const bool mindestens : {true, false}) {
         const t_Wertregel regel = verdampferRegel(tools, H, mindestens);
         if (std::isnan(value) ||
-            (mindestens ? istKleiner(value, regel.grenze) : istGroesser(value, regel.grenze)))
-            return regelDialog(tools, regel.text(), regel.grenze, 1, EINHEIT_KW);
+            (mindestens ? istKleiner(value, regel.grenze) : istGroesser(value, regel.grenze))) {
+            value = regel.grenze;
+            D = regelDialog(tools, regel.text(), regel.grenze, 1, EINHEIT_KW);
+            break;
+        }
     }
-    t_DialogueForPermission D = keinDialog;
-    if (!internCalculate && istGleich(value, getVerdampferleistung(), QUIRAN_EPS))
+    if (!internCalculate && !FKennzahlBekannt && istGleich(value, FVerdampferleistung, QUIRAN_EPS))
         return D;
-    if (istGroesserGleich(value, H)) {
+    if (!D.haveToShow && istGroesserGleich(value, H)) {
         D = setzeDialog(
             getLocalizedString(
                 3369, QStringLiteral("Die Verdampferleistung muss kleiner als die Heizleistung sein!")),
             true);
         value = istGleich(H, 0.0, QUIRAN_EPS) ? 0.0 : H - 0.1;
     }
-    if (aendereWert(FVerdampferleistung, value)) {
+    // While the COP is the entered value, the stored evaporator output is an old one: a figure typed equal
+    // to it is typed all the same.
+    if (aendereWert(FVerdampferleistung, value) || FKennzahlBekannt) {
         FKennzahlBekannt = false;
         aktualisiereGewinnungssysteme();
     }

@@ -57,10 +57,11 @@ public:
     // the new output a COP outside 3 .. 10 moves to the nearest limit, told with its rule. Approximate
     // extraction fields follow.
     t_DialogueForPermission setHeizleistung(double value);
-    // 3 .. 10; a change makes the COP the entered value.
+    // 3 .. 10; makes the COP the entered value, also at the figure the evaporator output gave.
     t_DialogueForPermission setLeistungskennzahl(double value);
-    // Refused with message 3403 outside the COP range 3 .. 10 of the heating output; a change makes it
-    // the entered value. internCalculate: passed on from a change of the heating output.
+    // Outside the COP range 3 .. 10 of the heating output refused onto the nearest limit, which the message
+    // names with its rule; makes the evaporator output the entered value, also at the figure the COP gave.
+    // internCalculate: passed on from a change of the heating output.
     t_DialogueForPermission setVerdampferleistung(double value, bool internCalculate);
     // 0 .. 1,000,000 l; a change makes the content the entered one.
     t_DialogueForPermission setInhalt(double value) {

@@ -119,12 +119,13 @@ QString TKaltwassernetzErzeugerElement::getTypText() const {
 }
 
 t_DialogueForPermission TKaltwassernetzErzeugerElement::setInhalt(double value) {
-    const t_DialogueForPermission D = pruefeWert(E::inhalt, value);
+    t_DialogueForPermission D = pruefeWert(E::inhalt, value);
+    const double alt = inhalt;
     if (aendereWert(inhalt, value)) {
+        // The network's contents grew by the difference: a reserve typed there gives way, told here.
         if (const TKaltwassernetzBerechnung* netz = kaltwassernetz(tools))
             if (TKaltwassernetzSystem* system = netz->getSystem())
-                system->setWasservorlage(
-                    TKaltwassernetzSystem::berEKKVolumenvorlage(tools, system->gesamterInhalt(-1)));
+                system->schlageWasservorlageVor(value - alt, D);
     }
     return D;
 }

@@ -85,15 +85,16 @@ public:
     // the rule as a message writes it.
     static t_Wertregel vorlageRegel(const TQuiranTools* tools, double gesamtinhalt);
 
+    // Takes the reserve the contents propose after they grew by zuwachs litres, a generator's among them;
+    // a typed one it replaces is told in D.
+    void schlageWasservorlageVor(double zuwachs, t_DialogueForPermission& D);
+
 private:
     // Stores a content, written as tag, that differs from the stored one and proposes the water reserve
     // anew.
     t_DialogueForPermission setzeInhalt(double& feld, double value, QLatin1String tag);
     // The reserve the contents propose, within its limits.
     double vorgeschlageneWasservorlage(double gesamtinhalt) const;
-    // Takes the reserve the contents propose after they grew by zuwachs litres; a typed one it replaces is
-    // told in D.
-    void schlageWasservorlageVor(double zuwachs, t_DialogueForPermission& D);
 
     t_arrDNLaengen arrLaengenBeiDNs{};
     t_enumProgrammteil auslegenFuer = KALTWASSERNETZ;

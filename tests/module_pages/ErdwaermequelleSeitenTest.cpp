@@ -174,7 +174,6 @@ TEST_F(ErdwaermequelleSeiten, AHeatPumpsRowTakesChangedValuesOnlyAndRefusesAnEva
     EXPECT_TRUE(zeile.isEmpty());
     EXPECT_EQ(z->edtHeizleistungVal->text(), QStringLiteral("12.5"));
 
-    const QString vorher = z->edtVerdampferleistung->text();
     s->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(s.get()));
     tippe(z->edtVerdampferleistung, QStringLiteral("12"));
@@ -183,8 +182,9 @@ TEST_F(ErdwaermequelleSeiten, AHeatPumpsRowTakesChangedValuesOnlyAndRefusesAnEva
     EXPECT_EQ(meldungen().first(),
               QStringLiteral("Ungültiger Wert. Zulässig ist Verdampferleistung ≤ (1 − 1 / "
                              "10.0) × Wärmeleistung = 11.25 kW."));
-    EXPECT_EQ(z->edtVerdampferleistung->text(), vorher);
-    EXPECT_NEAR(pumpen()->getPumpe(0)->getVerdampferleistung(), 12.5 * 0.75, 1e-9);
+    // The refusal sets the limit it names, as the COP's does.
+    EXPECT_EQ(z->edtVerdampferleistung->text(), QStringLiteral("11.3"));
+    EXPECT_NEAR(pumpen()->getPumpe(0)->getVerdampferleistung(), 12.5 * 0.9, 1e-9);
 }
 
 TEST_F(ErdwaermequelleSeiten, TheHeatPumpTotalsShowPowersWithOneDecimalAndTheContentWithout) {

@@ -200,8 +200,8 @@ TEST_F(Anlagenenddruck, RefusalsNameTheirRule) {
         // The degassing-only part's declared top is the valve's limit at psv 10: the rule says why.
         {"degassing pe at psv 10", [&] { return entgasung(9.5); },
          "Ungültiger Wert. Zulässig ist pe ≤ 0,9 × psv = 9,0 bar(ü)."},
-        {"booster cut-out above the valve", [&] { return ausschalt(12.0); },
-         "Ungültiger Wert. Zulässig ist pA ≤ 0,9 × PmaxV + H / 10 = 9,4 bar(ü)."},
+        {"booster cut-out above what the pumps reach", [&] { return ausschalt(12.0); },
+         "Ungültiger Wert. Zulässig ist pA ≤ PminV + H / 10 = 6,0 bar(ü)."},
         {"COP below its range", [&] { return kennzahl(2.0); },
          "Ungültiger Wert. Zulässig ist Leistungskennzahl ≥ 3,0."},
         {"COP above its range", [&] { return kennzahl(12.0); },

@@ -14,6 +14,7 @@
 #include "foundation/QuiranRegelmeldung.h"
 #include "foundation/Vizuruz_Converter.h"
 #include "heating/AusdehnungAuslegung.h"
+#include "heating/AusdehnungDruecke.h"
 #include "modules/DruckerhoehungBerechnung.h"
 #include "output/QuiranAusdruckXML.h"
 #include "output/QuiranAusgabeDialoge.h"
@@ -192,12 +193,18 @@ TEST_F(Druckerhoehung, ATypedCutOutStaysInTheBandOfTheControlAndBelowWhatThePump
         {DREHZAHLGEREGELT, 4.0, 50, 3.5, 3.5, nullptr, false},
         {KASKADE, 4.0, 50, 3.2, 3.5, "Ungültiger Wert. Zulässig ist pA ≥ pE + 0,5 = 3,5 bar(ü).", true},
         {KASKADE, 4.0, 50, 5.0, 5.0, nullptr, false},
-        // The pumps would reach 10 bar, but the pressure-side valve responds at 0.9 x 6 + 4 = 9.4 bar: the
-        // refusal names the valve's rule.
-        {KASKADE, 6.0, 40, 12.0, 9.4, "Ungültiger Wert. Zulässig ist pA ≤ 0,9 × PmaxV + H / 10 = 9,4 bar(ü).",
+        // From the mains' minimum of 1.5 bar the pumps reach 1.5 + 4 = 5.5 bar at zero flow: the refusal
+        // names that rule.
+        {KASKADE, 6.0, 40, 12.0, 5.5, "Ungültiger Wert. Zulässig ist pA ≤ PminV + H / 10 = 5,5 bar(ü).",
          true},
-        {KASKADE, 4.0, 50, 17.0, 8.6, "Ungültiger Wert. Zulässig ist pA ≤ 0,9 × PmaxV + H / 10 = 8,6 bar(ü).",
+        {KASKADE, 4.0, 50, 17.0, 6.5, "Ungültiger Wert. Zulässig ist pA ≤ PminV + H / 10 = 6,5 bar(ü).",
          true},
+        // A weak mains maximum: the pressure-side valve of 0.9 × 2 + 5 = 6.8 bar allows 0.9 × 6.8 = 6.12 bar,
+        // below the 6.5 bar the pumps reach; 0.9 × 2 + 2.2 = 4 bar allows 4 − 0.5 = 3.5 bar.
+        {KASKADE, 2.0, 50, 17.0, 6.12,
+         "Ungültiger Wert. Zulässig ist pA ≤ 0,9 × (0,9 × PmaxV + H / 10) = 6,12 bar(ü).", true},
+        {KASKADE, 2.0, 22, 17.0, 3.5,
+         "Ungültiger Wert. Zulässig ist pA ≤ 0,9 × PmaxV + H / 10 − 0,5 = 3,5 bar(ü).", true},
     };
     // The limit in the message is written as the user's locale writes numbers.
     const TLocaleWahl deutsch(QLocale(QLocale::German, QLocale::Germany));
@@ -209,7 +216,7 @@ TEST_F(Druckerhoehung, ATypedCutOutStaysInTheBandOfTheControlAndBelowWhatThePump
         d.setMaxFoerderhoehe(f.foerderhoehe);
         const t_DialogueForPermission D = d.setAusschaltdruck(f.eingabe, false);
         SCOPED_TRACE(f.eingabe);
-        EXPECT_DOUBLE_EQ(d.getAusschaltdruck(), f.erwartet);
+        EXPECT_NEAR(d.getAusschaltdruck(), f.erwartet, 1e-9);
         EXPECT_EQ(D.haveToShow, f.meldung != nullptr);
         if (f.meldung) {
             EXPECT_TRUE(D.isItJustAMessage);
@@ -219,42 +226,123 @@ TEST_F(Druckerhoehung, ATypedCutOutStaysInTheBandOfTheControlAndBelowWhatThePump
     }
 }
 
-// A lower mains maximum or head lowers the pressure-side valve: a cut-out above it comes down with it,
-// with the message that names the valve's rule and the limit it was set to, so that the vessel is never
-// sized for a cut-out above its valve.
-TEST_F(Druckerhoehung, TheCutOutFollowsTheValveWhenMainsOrHeadAreLowered) {
+// A lower mains minimum, maximum or head lowers the highest cut-out: a cut-out above it comes down with it,
+// with the message that names the rule and the figure it was set to, so that the pumps reach it and the
+// vessel is never sized for a final pressure its valve does not allow.
+TEST_F(Druckerhoehung, TheCutOutFollowsItsHighestWhenMainsOrHeadAreLowered) {
     const struct {
         const char* fall;
-        double maxVersorgung;
-        int foerderhoehe;
+        std::function<t_DialogueForPermission(TDruckerhoehungDruecke&)> senke;
         double erwartet;
+        const char* regel;
     } faelle[] = {
-        {"mains maximum lowered", 4.0, 40, 7.6},
-        {"head lowered", 6.0, 30, 8.4},
+        {"mains minimum lowered", [](TDruckerhoehungDruecke& d) { return d.setMinVersorgungsdruck(1.0); },
+         7.0, "pA ≤ PminV + H / 10"},
+        {"head lowered", [](TDruckerhoehungDruecke& d) { return d.setMaxFoerderhoehe(40); }, 5.5,
+         "pA ≤ PminV + H / 10"},
+        {"mains maximum lowered", [](TDruckerhoehungDruecke& d) { return d.setMaxVersorgungsdruck(2.0); },
+         7.02, "pA ≤ 0,9 × (0,9 × PmaxV + H / 10)"},
     };
     const TLocaleWahl deutsch(QLocale(QLocale::German, QLocale::Germany));
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.fall);
         TDruckerhoehungBerechnung* m = mitEinschalt3();
+        m->getAnforderungen()->setWasserspeicherDruckseite(true);
         TDruckerhoehungDruecke& d = *m->getDruecke();
         d.setMaxVersorgungsdruck(6.0);
-        d.setMaxFoerderhoehe(40);
-        d.setAusschaltdruck(9.4, false);
-        ASSERT_DOUBLE_EQ(d.getAusschaltdruck(), 9.4);
-        const t_DialogueForPermission D = f.maxVersorgung < 6.0 ? d.setMaxVersorgungsdruck(f.maxVersorgung)
-                                                                : d.setMaxFoerderhoehe(f.foerderhoehe);
+        d.setMaxFoerderhoehe(60);
+        d.setAusschaltdruck(7.5, false);
+        ASSERT_DOUBLE_EQ(d.getAusschaltdruck(), 7.5);
+        const t_DialogueForPermission D = f.senke(d);
         EXPECT_NEAR(d.getAusschaltdruck(), f.erwartet, 1e-9);
-        EXPECT_NEAR(d.getAusschaltdruck(), d.ansprechdruckDruckseite(), 1e-9);
+        EXPECT_NEAR(d.getAusschaltdruck(), d.maxAusschaltdruck(), 1e-9);
         EXPECT_TRUE(D.haveToShow);
         EXPECT_EQ(D.translation,
                   QStringLiteral(
-                      "Der Wert Ausschaltdruck der Pumpen wurde nach der Regel pA ≤ 0,9 × PmaxV + H / 10 "
-                      "auf %1 bar(ü) gesetzt.")
-                      .arg(zahlText(f.erwartet, 1)));
+                      "Der Wert Ausschaltdruck der Pumpen wurde nach der Regel %1 auf %2 bar(ü) gesetzt.")
+                      .arg(QString::fromUtf8(f.regel), zahlText(f.erwartet, 1)));
         m->berechneLoesung();
-        if (const TAusdehnungAuslegung* W = m->getAuslegung(DRUCKSEITIG)) {
-            EXPECT_LE(W->getAnlagenend(), W->getAnsprechdruck() + 1e-9);
+        const TAusdehnungAuslegung* W = m->getAuslegung(DRUCKSEITIG);
+        ASSERT_TRUE(W);
+        EXPECT_LE(W->getAnlagenend(), TAusdehnungDruecke::hoechsterAnlagenend(W->getAnsprechdruck()) + 1e-9);
+    }
+}
+
+// The pumps reach the cut-out from the mains' minimum at zero flow (PminV + H / 10 ≥ pA), and the
+// pressure-side vessel is sized with its final pressure, the cut-out, below its valve by the margin of
+// every vessel: psv − 0.5, and 0.9 × psv above 5 bar.
+TEST_F(Druckerhoehung, ThePumpsReachTheCutOutAndThePressureSideVesselKeepsItsMargin) {
+    const struct {
+        const char* fall;
+        std::function<void(TDruckerhoehungDruecke&)> tippe;
+        const char* figuren; // H / pA / psv of the pressure-side vessel
+    } faelle[] = {
+        {"cut-in 6, then head 10",
+         [](TDruckerhoehungDruecke& d) {
+             d.setEinschaltdruck(6.0);
+             d.setMaxFoerderhoehe(10);
+         },
+         "40 / 6.5 / 7.6"},
+        {"cut-out 8.6 typed", [](TDruckerhoehungDruecke& d) { d.setAusschaltdruck(8.6, false); },
+         "50 / 7.5 / 8.6"},
+        {"weak mains maximum, cut-out 16 typed",
+         [](TDruckerhoehungDruecke& d) {
+             d.setMinVersorgungsdruck(1.5);
+             d.setMaxVersorgungsdruck(2.0);
+             d.setAusschaltdruck(16.0, false);
+         },
+         "50 / 6.12 / 6.8"},
+        {"low head, mains maximum 2",
+         [](TDruckerhoehungDruecke& d) {
+             d.setMinVersorgungsdruck(1.5);
+             d.setEinschaltdruck(3.0);
+             d.setMaxFoerderhoehe(0);
+             d.setMaxVersorgungsdruck(2.0);
+         },
+         "22 / 3.5 / 4"},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.fall);
+        TDruckerhoehungBerechnung* m = ausVorlage();
+        m->getAnforderungen()->setWasserspeicherDruckseite(true);
+        TDruckerhoehungDruecke& d = *m->getDruecke();
+        f.tippe(d);
+        m->berechneLoesung();
+        const TAusdehnungAuslegung* W = m->getAuslegung(DRUCKSEITIG);
+        ASSERT_TRUE(W);
+        EXPECT_EQ(QStringLiteral("%1 / %2 / %3")
+                      .arg(d.getMaxFoerderhoehe())
+                      .arg(d.getAusschaltdruck())
+                      .arg(W->getAnsprechdruck()),
+                  QString::fromUtf8(f.figuren));
+        EXPECT_LE(d.getAusschaltdruck(), d.getMinVersorgungsdruck() + d.getMaxFoerderhoehe() / 10.0 + 1e-9);
+        EXPECT_DOUBLE_EQ(W->getAnlagenend(), d.getAusschaltdruck());
+        EXPECT_LE(W->getAnlagenend(), W->getAnsprechdruck() - 0.5 + 1e-9);
+        if (W->getAnsprechdruck() > 5.0) {
+            EXPECT_LE(W->getAnlagenend(), 0.9 * W->getAnsprechdruck() + 1e-9);
         }
+    }
+}
+
+// The highest mains minimum leaves a station with every mains maximum up to its limit, also one that
+// rounds the head's limit down: the cut-in 1 bar above the minimum keeps its least cut-out within the
+// pressure-side valve and within reach of the pumps.
+TEST_F(Druckerhoehung, TheHighestMainsMinimumLeavesAStationWithEveryMainsMaximum) {
+    TDruckerhoehungDruecke& d = *ausVorlage()->getDruecke();
+    EXPECT_TRUE(d.setMinVersorgungsdruck(14.5).haveToShow);
+    ASSERT_DOUBLE_EQ(d.getMinVersorgungsdruck(), 12.8);
+    for (int hundertstel = 1280; hundertstel <= 1600; ++hundertstel) {
+        const double pmaxv = hundertstel / 100.0;
+        SCOPED_TRACE(pmaxv);
+        d.setMaxVersorgungsdruck(pmaxv);
+        d.setEinschaltdruck(13.8);
+        d.setMaxFoerderhoehe(160);
+        ASSERT_DOUBLE_EQ(d.getEinschaltdruck(), 13.8);
+        EXPECT_GE(d.getAusschaltdruck(), 14.3 - 1e-9);
+        EXPECT_LE(d.getAusschaltdruck(), d.maxAusschaltdruck() + 1e-9);
+        EXPECT_LE(d.getAusschaltdruck(), 12.8 + d.getMaxFoerderhoehe() / 10.0 + 1e-9);
+        EXPECT_LE(d.getAusschaltdruck(),
+                  TAusdehnungDruecke::hoechsterAnlagenend(d.ansprechdruckDruckseite()) + 1e-9);
     }
 }
 
@@ -413,16 +501,16 @@ TEST_F(Druckerhoehung, TheSidesAreSizedFromTheirPressures) {
 }
 
 TEST_F(Druckerhoehung, APressureSideWithoutAVolumeGetsNoSizing) {
-    // A head that would leave the pressure-side valve below the cut-in is refused: the least head lifts
-    // the valve to the cut-in's least cut-out, so that the band the vessel is sized for remains.
+    // A head too low for the pumps to reach the cut-in's least cut-out from the mains' minimum is refused:
+    // the least head leaves the band the vessel is sized for.
     const TLocaleWahl deutsch(QLocale(QLocale::German, QLocale::Germany));
     TDruckerhoehungBerechnung* m = ausVorlage();
     TDruckerhoehungDruecke& d = *m->getDruecke();
     EXPECT_TRUE(d.setMaxFoerderhoehe(0).translation.startsWith(
-        UNGUELTIG + QStringLiteral(". Zulässig ist H ≥ (pE + 0,5 − 0,9 × PmaxV) × 10 = 9 mWS.")));
-    EXPECT_EQ(d.getMaxFoerderhoehe(), 9);
+        UNGUELTIG + QStringLiteral(". Zulässig ist H ≥ (pE + 0,5 − PminV) × 10 = 20 mWS.")));
+    EXPECT_EQ(d.getMaxFoerderhoehe(), 20);
     EXPECT_TRUE(d.setAusschaltdruck(6.0, false).haveToShow);
-    EXPECT_DOUBLE_EQ(d.getAusschaltdruck(), d.ansprechdruckDruckseite());
+    EXPECT_DOUBLE_EQ(d.getAusschaltdruck(), d.getMinVersorgungsdruck() + d.getMaxFoerderhoehe() / 10.0);
     EXPECT_DOUBLE_EQ(d.getAusschaltdruck(), d.getEinschaltdruck() + 0.5);
     EXPECT_TRUE(m->auslegungsWerte(DRUCKSEITIG));
 

@@ -4,6 +4,8 @@
 
 #include "ModulAusgabeSupport.h"
 #include "ModulTestSupport.h"
+
+#include "common/LocaleWahl.h"
 #include "common/PelmTestSupport.h"
 
 #include "database/quiranPelm.h"
@@ -191,6 +193,19 @@ TEST_F(Erdwaermequelle, KnownDimensionsAreClampedAndTheAreaFollowsFromLengthAndL
     EXPECT_EQ(e->getVerlegeabstand(), 100);
     e->setVerlegeabstand(5000);
     EXPECT_EQ(e->getVerlegeabstand(), 2000);
+    // At 2 m the whole metres of pipe give even areas: a typed 101 m² becomes 51 m × 2 m, and that is
+    // told; 100 m² is held without a word.
+    {
+        const TLocaleWahl deutsch(QLocale(QLocale::German, QLocale::Germany));
+        EXPECT_EQ(
+            e->setKollektorflaeche(101.0).translation,
+            QStringLiteral("Der Wert Kollektorfläche wurde nach der Regel Kollektorfläche = Rohrlänge × "
+                           "Verlegeabstand auf 102 m² gesetzt."));
+        EXPECT_EQ(e->getRohrlaenge(), 51);
+        EXPECT_FALSE(e->setKollektorflaeche(100.0).haveToShow);
+        EXPECT_DOUBLE_EQ(e->berechneKollektorflaeche(), 100.0);
+        e->setRohrlaenge(2000);
+    }
 
     // Freezing the content keeps the value shown against later changes of the dimensions.
     e->setInhaltBekannt(true);
@@ -329,7 +344,8 @@ TEST_F(Erdwaermequelle, AHeatPumpsCopAndEvaporatorPowerFollowEachOther) {
     EXPECT_DOUBLE_EQ(p->getVerdampferleistung(), 7.5);
     EXPECT_DOUBLE_EQ(p->getInhalt(), 6.0);
 
-    // A refusal names the COP's rule for the evaporator output and the limit it gives, as the COP's does.
+    // A refusal names the COP's rule for the evaporator output and sets the limit it gives, as the COP's
+    // does.
     const struct {
         double verdampfer;
         const char* verweigert;
@@ -337,8 +353,9 @@ TEST_F(Erdwaermequelle, AHeatPumpsCopAndEvaporatorPowerFollowEachOther) {
         double kennzahl;
     } faelle[] = {
         {8.0, nullptr, 8.0, 5.0},
-        {6.0, "Verdampferleistung ≥ (1 − 1 / 3.0) × Wärmeleistung = 6.667 kW", 8.0, 5.0},
-        {9.5, "Verdampferleistung ≤ (1 − 1 / 10.0) × Wärmeleistung = 9.0 kW", 8.0, 5.0},
+        {6.0, "Verdampferleistung ≥ (1 − 1 / 3.0) × Wärmeleistung = 6.667 kW", 20.0 / 3.0, 3.0},
+        {8.0, nullptr, 8.0, 5.0},
+        {9.5, "Verdampferleistung ≤ (1 − 1 / 10.0) × Wärmeleistung = 9.0 kW", 9.0, 10.0},
         {9.0, nullptr, 9.0, 10.0},
     };
     for (const auto& f : faelle) {
@@ -349,8 +366,8 @@ TEST_F(Erdwaermequelle, AHeatPumpsCopAndEvaporatorPowerFollowEachOther) {
                 D.translation,
                 QStringLiteral("Ungültiger Wert. Zulässig ist %1.").arg(QString::fromUtf8(f.verweigert)));
         }
-        EXPECT_DOUBLE_EQ(p->getVerdampferleistung(), f.danach) << f.verdampfer;
-        EXPECT_DOUBLE_EQ(p->getLeistungskennzahl(), f.kennzahl) << f.verdampfer;
+        EXPECT_NEAR(p->getVerdampferleistung(), f.danach, 1e-12) << f.verdampfer;
+        EXPECT_NEAR(p->getLeistungskennzahl(), f.kennzahl, 1e-12) << f.verdampfer;
         EXPECT_FALSE(p->isKennzahlBekannt());
     }
     // Raising the output keeps the entered evaporator power while the COP stays within its limits: at

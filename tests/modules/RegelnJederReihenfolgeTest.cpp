@@ -5,6 +5,7 @@
 // faults were found with stand in one table, each typed in its order with its message and figures.
 
 #include "ModulTestSupport.h"
+#include "StehendeFigur.h"
 
 #include "common/LocaleWahl.h"
 #include "common/Zufallstippen.h"
@@ -17,6 +18,7 @@
 #include "modules/ErdwaermequelleSystem.h"
 #include "modules/ErdwaermequelleWaermepumpen.h"
 #include "modules/KaltwassernetzBerechnung.h"
+#include "modules/KaltwassernetzErzeuger.h"
 #include "modules/KaltwassernetzSystem.h"
 #include "modules/KaltwassernetzTemperaturen.h"
 #include "modules/NurEntgasungBerechnung.h"
@@ -72,6 +74,7 @@ using T = TKaltwassernetzTemperaturen;
 
 zt::t_Tippteil<T> temperaturteil(TQuiranTools* tools, const t_Temperaturvorlage& v) {
     zt::t_Tippteil<T> t;
+    t.name = v.teil == ERDWAERMEQUELLE ? QStringLiteral("geothermal") : QStringLiteral("chilled water");
     t.neu = [tools, v] {
         return std::make_unique<T>(tools, v.teil, v.werte.frostschutz, v.werte.vorlauf, v.werte.ruecklauf,
                                    v.werte.systemMin, v.werte.systemMax, true);
@@ -150,6 +153,7 @@ struct TWassererwaermer {
 zt::t_Tippteil<TWassererwaermer> wassererwaermerteil(TQuiranTools* tools) {
     using W = TWassererwaermer;
     zt::t_Tippteil<W> t;
+    t.name = QStringLiteral("water heater");
     t.neu = [tools] {
         auto w = std::make_unique<W>();
         w->t = std::make_unique<TWassererwaermerTemperaturen>(tools, 60.0, 10.0, true);
@@ -237,6 +241,7 @@ std::unique_ptr<E> waermeuebertrager(TQuiranTools* tools, TEnumTemperaturSystem 
 
 zt::t_Tippteil<E> waermeuebertragerteil(TQuiranTools* tools, TEnumTemperaturSystem system) {
     zt::t_Tippteil<E> t;
+    t.name = QStringLiteral("heat exchanger");
     t.neu = [tools, system] {
         return system == tsHeizung ? waermeuebertrager(tools, system, 80.0, 60.0, 50.0, 70.0)
                                    : waermeuebertrager(tools, system, 6.0, 12.0, 18.0, 14.0);
@@ -308,6 +313,7 @@ zt::t_Tippteil<TDruckerhoehung> druckerhoehungteil(TQuiranTools* tools, t_enumDr
                                                    bool regelungGetippt) {
     using D = TDruckerhoehung;
     zt::t_Tippteil<D> t;
+    t.name = QStringLiteral("pressure boosting");
     t.neu = [tools, r] { return druckerhoehung(tools, r); };
     QList<double> aus = zt::werteUm(1.1, 16.0, 0.1, 12);
     aus.append({4.2, 4.5, 4.6, 5.0, 6.0, 6.5, 8.0, 8.4});
@@ -324,14 +330,11 @@ zt::t_Tippteil<TDruckerhoehung> druckerhoehungteil(TQuiranTools* tools, t_enumDr
         {QStringLiteral("pE"), zt::werteUm(1.0, 15.5, 0.5),
          [](D& a, double v) { return text(a.d->setEinschaltdruck(v)); },
          [](const D& a) { return a.d->getEinschaltdruck(); }, 1},
+        // A cut-out typed at the control's proposal is the proposal: a switch of the control moves it along.
+        // One typed elsewhere stays typed, also where a later cut-in makes it meet a proposal.
         {QStringLiteral("pA"), aus, [](D& a, double v) { return text(a.d->setAusschaltdruck(v, false)); },
          [](const D& a) { return a.d->getAusschaltdruck(); }, 1,
-         // A cut-out at the control's proposal is the proposal: a switch of the control moves it along.
-         [](const D& a) {
-             return a.d->isManualAusschaltdruck() &&
-                    std::abs(a.d->getAusschaltdruck() -
-                             a.d->standardAusschaltdruck(a.e->getPumpenregelung())) > 1e-9;
-         }},
+         [](const D& a) { return a.d->isManualAusschaltdruck(); }},
     };
     const auto& dw = TDruckerhoehungDruecke::eingabewerte();
     nenne(t, tools,
@@ -358,9 +361,15 @@ zt::t_Tippteil<TDruckerhoehung> druckerhoehungteil(TQuiranTools* tools, t_enumDr
         pruefe(g, "pA", pa, ">=", pe + (drehzahl ? 0.2 : 0.5));
         if (drehzahl)
             pruefe(g, "pA", pa, "<=", pe + 0.8);
-        pruefe(g, "pA", pa, "<=", 0.9 * pmaxv + h / 10.0);
+        // The pumps reach the cut-out from the mains' minimum at zero flow, and the pressure-side vessel's
+        // final pressure (the cut-out) stays below its valve by the margin of every vessel.
+        pruefe(g, "pA", pa, "<=", pminv + h / 10.0);
+        const double psv = 0.9 * pmaxv + h / 10.0;
+        pruefe(g, "pA", pa, "<=", psv - 0.5);
+        if (psv > 5.0)
+            pruefe(g, "pA", pa, "<=", 0.9 * psv);
         pruefe(g, "PminV", pminv, ">=", 0.5);
-        pruefe(g, "PminV", pminv, "<=", 14.5);
+        pruefe(g, "PminV", pminv, "<=", 12.8);
         pruefe(g, "PmaxV", pmaxv, "<=", 16.0);
         pruefe(g, "H", h, ">=", 0.0);
         pruefe(g, "pE", pe, "<=", 15.5);
@@ -402,6 +411,7 @@ using KS = TKaltwassernetzSystem;
 
 zt::t_Tippteil<KS> kaltwasservorlageteil(TQuiranTools* tools) {
     zt::t_Tippteil<KS> t;
+    t.name = QStringLiteral("chilled water");
     t.neu = [tools] {
         return std::make_unique<KS>(tools, KALTWASSERNETZ, 1000.0, 0.0, 0.0, 0.0, 0.0, 0.5, t_arrDNLaengen{},
                                     true);
@@ -450,6 +460,7 @@ using ES = TErdwaermequelleSystem;
 
 zt::t_Tippteil<ES> erdwaermevorlageteil(TQuiranTools* tools) {
     zt::t_Tippteil<ES> t;
+    t.name = QStringLiteral("geothermal");
     t.neu = [tools] { return ES::loadXML(tools, QString(), false, ERDWAERMEQUELLE); };
     t.eingaben = {
         {QStringLiteral("other content"), INHALTE,
@@ -480,6 +491,7 @@ using WP = TErdwaermequelleWaermepumpenElement;
 // are typed in turn in the program, the last one typed counting, so each plan types one of them.
 zt::t_Tippteil<WP> waermepumpenteil(TQuiranTools* tools, bool mitKennzahl) {
     zt::t_Tippteil<WP> t;
+    t.name = QStringLiteral("geothermal");
     t.neu = [tools, mitKennzahl] {
         auto p = WP::loadXML(tools, QString(), false, ERDWAERMEQUELLE);
         p->setHeizleistung(10.0);
@@ -543,6 +555,11 @@ zt::t_Tippteil<WP> waermepumpenteil(TQuiranTools* tools, bool mitKennzahl) {
     return t;
 }
 
+// The run of plan on teil, where a call that does not hold the value typed names the figure that stands.
+template <class Anlage> QString tippeGeprueft(zt::t_Tippteil<Anlage> teil, const zt::t_Plan& plan) {
+    return zt::tippprobe(mitStehenderFigur(std::move(teil)), plan);
+}
+
 class RegelnJederReihenfolge : public ModulTest {
 public:
     // The rows of the tables reach the program through the fixture.
@@ -556,6 +573,9 @@ protected:
     }
 
 public:
+    TKaltwassernetzBerechnung* kaltwassernetz() {
+        return teilAusVorlage<TKaltwassernetzBerechnung>(KALTWASSERNETZ);
+    }
     t_Temperaturvorlage vorlage(t_enumProgrammteil teil) {
         const TKaltwassernetzTemperaturen* k =
             teil == ERDWAERMEQUELLE ? teilAusVorlage<TErdwaermequelleBerechnung>(teil)->getTemperaturen()
@@ -574,42 +594,42 @@ TEST_F(RegelnJederReihenfolge, EveryRuleOfEveryPartHoldsAfterAnyOrderOfTyping) {
     } teile[] = {
         {"chilled water temperatures",
          [&](RegelnJederReihenfolge& t) {
-             return zt::tippprobe(temperaturteil(t.tools, t.vorlage(KALTWASSERNETZ)), plan);
+             return tippeGeprueft(temperaturteil(t.tools, t.vorlage(KALTWASSERNETZ)), plan);
          }},
         {"geothermal temperatures",
          [&](RegelnJederReihenfolge& t) {
-             return zt::tippprobe(temperaturteil(t.tools, t.vorlage(ERDWAERMEQUELLE)), plan);
+             return tippeGeprueft(temperaturteil(t.tools, t.vorlage(ERDWAERMEQUELLE)), plan);
          }},
         {"water heater",
-         [&](RegelnJederReihenfolge& t) { return zt::tippprobe(wassererwaermerteil(t.tools), plan); }},
+         [&](RegelnJederReihenfolge& t) { return tippeGeprueft(wassererwaermerteil(t.tools), plan); }},
         {"heat exchanger, heating",
          [&](RegelnJederReihenfolge& t) {
-             return zt::tippprobe(waermeuebertragerteil(t.tools, tsHeizung), plan);
+             return tippeGeprueft(waermeuebertragerteil(t.tools, tsHeizung), plan);
          }},
         {"heat exchanger, cooling",
          [&](RegelnJederReihenfolge& t) {
-             return zt::tippprobe(waermeuebertragerteil(t.tools, tsKuehlung), plan);
+             return tippeGeprueft(waermeuebertragerteil(t.tools, tsKuehlung), plan);
          }},
         {"pressure boosting, cascade",
          [&](RegelnJederReihenfolge& t) {
-             return zt::tippprobe(druckerhoehungteil(t.tools, KASKADE, false), plan);
+             return tippeGeprueft(druckerhoehungteil(t.tools, KASKADE, false), plan);
          }},
         {"pressure boosting, speed-controlled",
          [&](RegelnJederReihenfolge& t) {
-             return zt::tippprobe(druckerhoehungteil(t.tools, DREHZAHLGEREGELT, false), plan);
+             return tippeGeprueft(druckerhoehungteil(t.tools, DREHZAHLGEREGELT, false), plan);
          }},
         {"pressure boosting, control switched",
          [&](RegelnJederReihenfolge& t) {
-             return zt::tippprobe(druckerhoehungteil(t.tools, KASKADE, true), plan);
+             return tippeGeprueft(druckerhoehungteil(t.tools, KASKADE, true), plan);
          }},
         {"chilled water reserve",
-         [&](RegelnJederReihenfolge& t) { return zt::tippprobe(kaltwasservorlageteil(t.tools), plan); }},
+         [&](RegelnJederReihenfolge& t) { return tippeGeprueft(kaltwasservorlageteil(t.tools), plan); }},
         {"geothermal reserve",
-         [&](RegelnJederReihenfolge& t) { return zt::tippprobe(erdwaermevorlageteil(t.tools), plan); }},
+         [&](RegelnJederReihenfolge& t) { return tippeGeprueft(erdwaermevorlageteil(t.tools), plan); }},
         {"heat pump, COP entered",
-         [&](RegelnJederReihenfolge& t) { return zt::tippprobe(waermepumpenteil(t.tools, true), plan); }},
+         [&](RegelnJederReihenfolge& t) { return tippeGeprueft(waermepumpenteil(t.tools, true), plan); }},
         {"heat pump, evaporator output entered",
-         [&](RegelnJederReihenfolge& t) { return zt::tippprobe(waermepumpenteil(t.tools, false), plan); }},
+         [&](RegelnJederReihenfolge& t) { return tippeGeprueft(waermepumpenteil(t.tools, false), plan); }},
     };
     for (const auto& t : teile) {
         const QString fehler = t.probe(*this);
@@ -623,10 +643,35 @@ QString satz(const char* wert, const char* regel, const char* figur) {
         .arg(QString::fromUtf8(wert), QString::fromUtf8(regel), QString::fromUtf8(figur));
 }
 
+// The steps of a found case: the message of its last step; figuren takes the figures that stand.
+using Schritte = std::function<QString(RegelnJederReihenfolge&, QString& figuren)>;
+
+using D = TDruckerhoehung;
+
+// A found case of the pressure boosting on the template (cascade): vorher typed, then zuletzt, whose
+// message is the case's, then danach; the figures pE / H / pA / whether pA is typed.
+Schritte druckerhoehungsfall(std::function<void(D&)> vorher,
+                             std::function<t_DialogueForPermission(D&)> zuletzt,
+                             std::function<void(D&)> danach = {}) {
+    return [vorher, zuletzt, danach](RegelnJederReihenfolge& t, QString& f) {
+        auto a = druckerhoehung(t.tools, KASKADE);
+        vorher(*a);
+        const QString m = text(zuletzt(*a));
+        if (danach)
+            danach(*a);
+        const TDruckerhoehungDruecke& d = *a->d;
+        f = QStringLiteral("%1 / %2 / %3 / %4")
+                .arg(d.getEinschaltdruck())
+                .arg(d.getMaxFoerderhoehe())
+                .arg(d.getAusschaltdruck())
+                .arg(d.isManualAusschaltdruck());
+        return m;
+    };
+}
+
 // The cases the faults were found with, each typed in its order on the template: the last message must
 // hold the sentence or the refusal given, and the figures must stand so.
 TEST_F(RegelnJederReihenfolge, TheFoundCasesKeepTheirRulesAndTellTheirMoves) {
-    using Schritte = std::function<QString(RegelnJederReihenfolge&, QString & figuren)>;
     const QString frostTsmin = satz("Minimale Systemtemperatur", "tsmin ≥ Gefrierpunkt", "2,0 °C");
     const struct {
         const char* fall;
@@ -674,6 +719,15 @@ TEST_F(RegelnJederReihenfolge, TheFoundCasesKeepTheirRulesAndTellTheirMoves) {
              return m;
          },
          QStringLiteral("max(0,5 %; 3 l / "), "0.5"},
+        {"chilled water: a typed reserve that a generator's content replaces",
+         [](RegelnJederReihenfolge& t, QString& f) {
+             TKaltwassernetzBerechnung* netz = t.kaltwassernetz();
+             netz->getSystem()->setWasservorlage(5.5);
+             const QString m = text(netz->getErzeuger()->getErzeugerElement(0)->setInhalt(1000.0));
+             f = QString::number(netz->getSystem()->getWasservorlage());
+             return m;
+         },
+         QStringLiteral("max(0,5 %; 3 l / "), "0.5"},
         {"heat exchanger: primary inlet 70 under a secondary outlet of 70",
          [](RegelnJederReihenfolge& t, QString& f) {
              auto e = waermeuebertrager(t.tools, tsHeizung, 80.0, 60.0, 50.0, 70.0);
@@ -717,52 +771,98 @@ TEST_F(RegelnJederReihenfolge, TheFoundCasesKeepTheirRulesAndTellTheirMoves) {
          satz("Austrittstemperatur (sekundäre Seite)",
               "Austrittstemperatur (sekundäre Seite) > Eintrittstemperatur (primäre Seite)", "15,0 °C"),
          "34 / 15"},
+        // The pumps reach 2.5 + 4.0 bar at zero flow from the mains' minimum: the cut-in's least cut-out of
+        // 6.5 bar needs 40 m, and the pressure-side valve 0.9 × 4 + 4 = 7.6 bar leaves 6.84 bar for it.
         {"pressure boosting: cut-in 6, then head 10",
-         [](RegelnJederReihenfolge& t, QString& f) {
-             auto a = druckerhoehung(t.tools, KASKADE);
-             a->d->setEinschaltdruck(6.0);
-             const QString m = text(a->d->setMaxFoerderhoehe(10));
-             f = QStringLiteral("%1 / %2").arg(a->d->getMaxFoerderhoehe()).arg(a->d->getAusschaltdruck());
-             return m;
-         },
-         QStringLiteral("Zulässig ist H ≥ (pE + 0,5 − 0,9 × PmaxV) × 10 = 29 mWS."), "29 / 6.5"},
+         druckerhoehungsfall([](D& a) { a.d->setEinschaltdruck(6.0); },
+                             [](D& a) { return a.d->setMaxFoerderhoehe(10); }),
+         QStringLiteral("Zulässig ist H ≥ (pE + 0,5 − PminV) × 10 = 40 mWS."), "6 / 40 / 6.5 / 0"},
         {"pressure boosting: head 10, then cut-in 6",
-         [](RegelnJederReihenfolge& t, QString& f) {
-             auto a = druckerhoehung(t.tools, KASKADE);
-             a->d->setMaxFoerderhoehe(10);
-             const QString m = text(a->d->setEinschaltdruck(6.0));
-             f = QStringLiteral("%1 / %2").arg(a->d->getMaxFoerderhoehe()).arg(a->d->getAusschaltdruck());
-             return m;
-         },
-         satz("Max. Förderhöhe der Pumpen", "H ≥ (pE + 0,5 − 0,9 × PmaxV) × 10", "29 mWS"), "29 / 6.5"},
-        {"pressure boosting: PmaxV 6, cut-in 8, then head 30",
-         [](RegelnJederReihenfolge& t, QString& f) {
-             auto a = druckerhoehung(t.tools, KASKADE);
-             a->d->setMaxVersorgungsdruck(6.0);
-             a->d->setEinschaltdruck(8.0);
-             const QString m = text(a->d->setMaxFoerderhoehe(30));
-             f = QStringLiteral("%1 / %2").arg(a->d->getMaxFoerderhoehe()).arg(a->d->getAusschaltdruck());
-             return m;
-         },
-         QStringLiteral("Zulässig ist H ≥ (pE + 0,5 − 0,9 × PmaxV) × 10 = 31 mWS."), "31 / 8.5"},
-        {"pressure boosting: a derived cut-out the valve holds below its proposal",
-         [](RegelnJederReihenfolge& t, QString& f) {
-             auto a = druckerhoehung(t.tools, KASKADE);
-             a->d->setMaxFoerderhoehe(10);
-             const QString m = text(a->d->setEinschaltdruck(4.0));
-             f = QStringLiteral("%1 / %2").arg(a->d->getAusschaltdruck()).arg(a->d->isManualAusschaltdruck());
-             return m;
-         },
-         QString(), "4.6 / 0"},
+         druckerhoehungsfall([](D& a) { a.d->setMaxFoerderhoehe(10); },
+                             [](D& a) { return a.d->setEinschaltdruck(6.0); }),
+         satz("Max. Förderhöhe der Pumpen", "H ≥ (pE + 0,5 − PminV) × 10", "40 mWS"), "6 / 40 / 6.5 / 0"},
+        // With the mains' minimum at its maximum the valve binds: (8.5 / 0.9 − 0.9 × 4) × 10 = 58.4 m.
+        {"pressure boosting: PminV 4, cut-in 8, then head 30",
+         druckerhoehungsfall(
+             [](D& a) {
+                 a.d->setMinVersorgungsdruck(4.0);
+                 a.d->setEinschaltdruck(8.0);
+             },
+             [](D& a) { return a.d->setMaxFoerderhoehe(30); }),
+         QStringLiteral("Zulässig ist H ≥ ((pE + 0,5) / 0,9 − 0,9 × PmaxV) × 10 = 59 mWS."),
+         "8 / 59 / 8.55 / 0"},
+        {"pressure boosting: the highest cut-in the highest head leaves",
+         druckerhoehungsfall([](D& a) { a.d->setMaxVersorgungsdruck(10.0); },
+                             [](D& a) { return a.d->setEinschaltdruck(15.5); }),
+         QStringLiteral("Zulässig ist pE ≤ PminV + 17,6 − PmaxV − 0,5 = 9,6 bar(ü)."), "9.6 / 76 / 10.1 / 0"},
+        {"pressure boosting: a derived cut-out the pumps hold below its proposal",
+         druckerhoehungsfall([](D& a) { a.d->setMaxFoerderhoehe(20); },
+                             [](D& a) { return a.d->setEinschaltdruck(4.0); }),
+         QString(), "4 / 20 / 4.5 / 0"},
+        // Raised towards the new cut-in's proposal of 8.8 bar, held by what the pumps reach: both named.
+        {"pressure boosting: cut-out 7, then cut-in 6.8",
+         druckerhoehungsfall([](D& a) { a.d->setAusschaltdruck(7.0, false); },
+                             [](D& a) { return a.d->setEinschaltdruck(6.8); }),
+         satz("Ausschaltdruck der Pumpen", "pA = min(pE + 2,0; PminV + H / 10)", "7,5 bar(ü)"),
+         "6.8 / 50 / 7.5 / 1"},
+        // The typed 8 bar meets the cascade's proposal after the cut-in; it stays typed through the switch
+        // and back.
+        {"pressure boosting: head 60, cut-out 8, cut-in 6, then speed control",
+         druckerhoehungsfall(
+             [](D& a) {
+                 a.d->setMaxFoerderhoehe(60);
+                 a.d->setAusschaltdruck(8.0, false);
+                 a.d->setEinschaltdruck(6.0);
+             },
+             [](D& a) { return a.e->setPumpenregelung(DREHZAHLGEREGELT); },
+             [](D& a) { a.e->setPumpenregelung(KASKADE); }),
+         satz("Ausschaltdruck der Pumpen", "pA ≤ pE + 0,8", "6,8 bar(ü)"), "6 / 60 / 6.8 / 1"},
         {"pressure boosting: a typed cut-out beyond the speed control's band",
+         druckerhoehungsfall([](D& a) { a.d->setAusschaltdruck(5.0, false); },
+                             [](D& a) { return a.e->setPumpenregelung(DREHZAHLGEREGELT); }),
+         satz("Ausschaltdruck der Pumpen", "pA ≤ pE + 0,8", "4,8 bar(ü)"), "4 / 50 / 4.8 / 1"},
+        // The COP typed last is forgotten, the evaporator output typed again is the entered one.
+        {"heat pump: evaporator 9, COP 3, evaporator 9",
          [](RegelnJederReihenfolge& t, QString& f) {
-             auto a = druckerhoehung(t.tools, KASKADE);
-             a->d->setAusschaltdruck(5.0, false);
-             const QString m = text(a->e->setPumpenregelung(DREHZAHLGEREGELT));
-             f = QString::number(a->d->getAusschaltdruck());
+             auto p = waermepumpenteil(t.tools, false).neu();
+             p->setVerdampferleistung(9.0, false);
+             p->setLeistungskennzahl(3.0);
+             const QString m = text(p->setVerdampferleistung(9.0, false));
+             f = QStringLiteral("%1 / %2").arg(p->getVerdampferleistung()).arg(p->isKennzahlBekannt());
              return m;
          },
-         satz("Ausschaltdruck der Pumpen", "pA ≤ pE + 0,8", "4,8 bar(ü)"), "4.8"},
+         QString(), "9 / 0"},
+        {"heat pump: COP typed at the figure the evaporator output gives, then output 20",
+         [](RegelnJederReihenfolge& t, QString& f) {
+             auto p = waermepumpenteil(t.tools, false).neu();
+             p->setLeistungskennzahl(5.0);
+             const QString m = text(p->setHeizleistung(20.0));
+             f = QStringLiteral("%1 / %2").arg(p->getLeistungskennzahl()).arg(p->getVerdampferleistung());
+             return m;
+         },
+         QString(), "5 / 16"},
+        {"heat pump: content typed, its own figure chosen again, then typed as before",
+         [](RegelnJederReihenfolge& t, QString& f) {
+             auto p = waermepumpenteil(t.tools, false).neu();
+             p->setInhalt(8.0);
+             p->setInhaltBekannt(false);
+             const QString m = text(p->setInhalt(8.0));
+             f = QStringLiteral("%1 / %2").arg(p->getInhalt()).arg(p->isInhaltBekannt());
+             return m;
+         },
+         QString(), "8 / 1"},
+        // A refusal sets the limit its message names, as the COP's does.
+        {"heat pump: evaporator output 5 below the lowest COP's",
+         [](RegelnJederReihenfolge& t, QString& f) {
+             auto p = waermepumpenteil(t.tools, false).neu();
+             const QString m = text(p->setVerdampferleistung(5.0, false));
+             f = QStringLiteral("%1 / %2")
+                     .arg(p->getVerdampferleistung(), 0, 'f', 1)
+                     .arg(p->isKennzahlBekannt());
+             return m;
+         },
+         QStringLiteral("Zulässig ist Verdampferleistung ≥ (1 − 1 / 3,0) × Wärmeleistung = 6,667 kW."),
+         "6.7 / 0"},
         {"water heater: pa 8.5",
          [](RegelnJederReihenfolge& t, QString& f) {
              auto w = wassererwaermerteil(t.tools).neu();
@@ -916,8 +1016,18 @@ TEST_F(RegelnJederReihenfolge, AStoredValueThatBreaksARuleIsMovedByItAndTold) {
                                                       e.get());
              d->pruefeGeladeneWerte({});
          },
-         {QStringLiteral("H ≥ (pE + 0,5 − 0,9 × PmaxV) × 10"),
+         {QStringLiteral("10 → 40 mWS, H ≥ (pE + 0,5 − PminV) × 10"),
           QStringLiteral("4,6 → 6,5 bar(ü), pA ≥ pE + 0,5")}},
+        // Saved by a build that let the cut-out reach the pressure-side valve (pe = psv 8.6 bar).
+        {"pressure boosting: a cut-out at the pressure-side valve",
+         [&](RegelnJederReihenfolge& t) {
+             auto e = std::make_unique<TDruckerhoehungEingabe>(t.tools, 2, 10.0, BIS4KW, KASKADE, 0, true,
+                                                               DIN1988, 100.0, false);
+             auto d = TDruckerhoehungDruecke::loadXML(t.tools, druecke(2.5, 4.0, 50, 4.0, 8.6, true), false,
+                                                      e.get());
+             d->pruefeGeladeneWerte({});
+         },
+         {QStringLiteral("8,6 → 7,5 bar(ü), pA ≤ PminV + H / 10")}},
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.fall);
