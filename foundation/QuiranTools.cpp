@@ -1630,53 +1630,41 @@ t_DialogueForPermission TQuiranTools::deleteProject(const QString& projName, boo
 
 namespace {
 
-// Copies the folder quelle to ziel (which must not exist) file by file and reads every copy back
-// against its original. Links and special files are not copied: such a folder stays where it is.
-bool kopiereOrdnerGeprueft(const QString& quelle, const QString& ziel) {
-    if (!QDir().mkdir(ziel))
+// Moves the project folder name of the open save folder quelle into the open save folder ziel. The
+// folder is opened once, without following a link, and moved or copied through that opening, so that
+// a link put at its name meanwhile (by another account that can write to the save folder) leads
+// nowhere: a rename that moved such a link instead puts it back, and a copy reads only the folder
+// opened. A rename works only on one file system; elsewhere the folder is copied under a hidden name,
+// checked, given its name and only then removed at its old place.
+bool verschiebeOrdner(TOrdner& quelle, TOrdner& ziel, const QString& name) {
+    const TOrdner ordner = quelle.unterordner(name);
+    if (!ordner.offen())
         return false;
-    const QFileInfoList eintraege = QDir(quelle).entryInfoList(
-        QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
-    for (const QFileInfo& e : eintraege) {
-        const QString nach = ziel + QLatin1Char('/') + e.fileName();
-        if (e.isSymLink())
-            return false;
-        if (e.isDir()) {
-            if (!kopiereOrdnerGeprueft(e.filePath(), nach))
-                return false;
-            continue;
-        }
-        if (!e.isFile() || !QFile::copy(e.filePath(), nach))
-            return false;
-        QFile a(e.filePath());
-        QFile b(nach);
-        if (!a.open(QIODevice::ReadOnly) || !b.open(QIODevice::ReadOnly) || a.size() != b.size())
-            return false;
-        while (!a.atEnd()) {
-            const QByteArray stueck = a.read(1 << 16);
-            if (stueck.isEmpty() || b.read(stueck.size()) != stueck)
-                return false;
-        }
-        if (!b.atEnd())
-            return false;
+    if (quelle.benenneUmOhneErsetzen(name, ziel, name)) {
+        if (ziel.haelt(name, ordner))
+            return true;
+        ziel.benenneUmOhneErsetzen(name, quelle, name);
+        return false;
     }
-    return true;
-}
-
-// Moves one project folder. A rename works only on one file system; elsewhere the folder is copied
-// under a hidden name, checked, given its name and only then removed at its old place.
-bool verschiebeOrdner(const QString& quelle, const QString& ziel) {
-    if (QDir().rename(quelle, ziel))
-        return true;
-    const QString zwischen =
-        QFileInfo(ziel).absolutePath() + QStringLiteral("/.quiran-kopie-") + QFileInfo(ziel).fileName();
-    DeleteDirectoryTree(zwischen);
-    if (!kopiereOrdnerGeprueft(quelle, zwischen) || !QDir().rename(zwischen, ziel)) {
-        DeleteDirectoryTree(zwischen);
+    if (quelle.fehler() != EXDEV)
+        return false;
+    const QString zwischen = QStringLiteral(".quiran-kopie-") + name;
+    // What a move killed while copying left goes first; a link at that name stays and stops the move.
+    ziel.loescheBaum(zwischen);
+    bool kopiert = ziel.legeOrdnerAn(zwischen, 0700);
+    if (kopiert) {
+        TOrdner kopie = ziel.unterordner(zwischen);
+        struct stat st {};
+        kopiert = kopie.offen() && ordner.kopiereInhaltNach(kopie) && ordner.status(st) &&
+                  ::fchmod(kopie.handle(), st.st_mode & 07777) == 0 &&
+                  ziel.benenneUmOhneErsetzen(zwischen, ziel, name);
+    }
+    if (!kopiert) {
+        ziel.loescheBaum(zwischen);
         return false;
     }
     // Whatever could not be removed stays beside the complete copy; nothing is lost.
-    return DeleteDirectoryTree(quelle).isEmpty();
+    return quelle.loescheBaum(name).isEmpty();
 }
 
 } // namespace
@@ -1740,28 +1728,36 @@ TQuiranTools::t_Ordnerumzug TQuiranTools::verschiebeProjektordner(const QString&
     if (umzug.zielInnen)
         return umzug;
     umzug.ohneZiel = !QDir().mkpath(ziel);
+    // Both save folders are opened once; every project folder is looked at and moved in them.
+    TOrdner quellOrdner = TOrdner::oeffne(quelle);
+    TOrdner zielOrdner = TOrdner::oeffne(ziel);
+    umzug.ohneZiel = umzug.ohneZiel || !zielOrdner.offen();
     if (umzug.ohneZiel)
         return umzug;
-    for (const QString& name : QDir(quelle).entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden)) {
-        const QFileInfo info(quelle + name);
+    QStringList namen = quellOrdner.eintraege();
+    namen.sort();
+    for (const QString& name : std::as_const(namen)) {
         // Only project folders move, those the project list shows: also one that does not open as it
         // stands, which would otherwise stay behind unseen. What a replacing rename set aside stays. A
         // link to a project folder stays too, and is named: nothing moves through a link.
-        if (name.startsWith(QLatin1Char('.')) || !haeltProjektdateien(quelle + name))
+        const t_Eintragsart art = quellOrdner.art(name);
+        if (name.startsWith(QLatin1Char('.')) ||
+            (art != t_Eintragsart::ORDNER && art != t_Eintragsart::VERKNUEPFUNG) ||
+            !haeltProjektdateien(quelle + name))
             continue;
-        if (info.isSymLink()) {
-            umzug.verknuepfungen << name;
+        if (art == t_Eintragsart::VERKNUEPFUNG) {
+            if (QFileInfo(quelle + name).isDir())
+                umzug.verknuepfungen << name;
             continue;
         }
         // The project folders find a project by its name in any letter case, so such a name is taken.
-        const QStringList vorhanden =
-            QDir(ziel).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
+        const QStringList vorhanden = zielOrdner.eintraege();
         const bool belegt = std::any_of(vorhanden.cbegin(), vorhanden.cend(), [&name](const QString& v) {
             return v.compare(name, Qt::CaseInsensitive) == 0;
         });
         if (belegt)
             umzug.belegt << name;
-        else if (!verschiebeOrdner(quelle + name, ziel + name))
+        else if (!verschiebeOrdner(quellOrdner, zielOrdner, name))
             umzug.nichtVerschoben << name;
     }
     return umzug;

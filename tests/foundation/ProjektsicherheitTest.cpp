@@ -23,8 +23,10 @@
 #include <QTextStream>
 #include <QThread>
 
+#include <atomic>
 #include <functional>
 #include <map>
+#include <thread>
 
 #include <csignal>
 
@@ -581,7 +583,8 @@ TEST_F(Projektsicherheit, ASaveNeverWritesThroughALink) {
 
 // Another account swaps a project folder for a link to its own folder at the moment an action has
 // checked the folder and is about to act on it: the action goes on in the folder it opened, wherever
-// that was moved, or refuses, and the stranger's folder stays byte for byte as it was. The stranger's
+// that was moved, or refuses, the stranger's folder stays byte for byte as it was, and a move of the save
+// folder, also one that copies to another file system, takes none of its files along. The stranger's
 // folder holds files of the project's names, side files and a marker, so that any step done again by
 // path would change one of them.
 TEST_F(Projektsicherheit, AFolderSwappedForALinkBetweenCheckAndActLeavesTheLinkTargetAlone) {
@@ -616,12 +619,39 @@ TEST_F(Projektsicherheit, AFolderSwappedForALinkBetweenCheckAndActLeavesTheLinkT
         QDir(weg).removeRecursively();
     };
     const QString speichern = QStringLiteral(".quiran-speichern");
+    // A move to another file system copies: its new save folder lies on a small tmpfs of its own.
+    TKleinesTmpfs tmpfs(1024);
+    ASSERT_FALSE(tmpfs.pfad().isEmpty())
+        << "no tmpfs for a second file system: " << tmpfs.grund().toStdString();
+    const QString auswaerts = tmpfs.pfad() + QStringLiteral("saves/");
+    const QString daneben = umgebung.home() + QStringLiteral("/saves-neu/");
+    // Moves the save folder to ziel; what stands there afterwards holds nothing of the stranger's.
+    const auto verschiebe = [&](const QString& ziel) {
+        QDir(ziel).removeRecursively();
+        TQuiranTools::verschiebeProjektordner(basis(), ziel);
+        QDirIterator it(ziel, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString datei = it.next();
+            EXPECT_FALSE(liesDatei(datei).startsWith("fremd")) << datei.toStdString();
+        }
+        QDir(ziel).removeRecursively();
+    };
+    const auto mitUnterlagen = [&] {
+        vorbereiten(QStringLiteral("P"));
+        lege(ordner(QStringLiteral("P")) + QStringLiteral("Unterlagen/plan.txt"), "plan");
+    };
     const struct {
         const char* fall;
         QString beimOeffnen; // the folder swapped once it is opened, below the save folder
         std::function<void()> lege;
         std::function<void()> handle;
     } faelle[] = {
+        {"move to another file system", QStringLiteral("P"), [&] { vorbereiten(QStringLiteral("P")); },
+         [&] { verschiebe(auswaerts); }},
+        {"move to another file system, a subfolder copied", QStringLiteral("P/Unterlagen"), mitUnterlagen,
+         [&] { verschiebe(auswaerts); }},
+        {"move on one file system", QStringLiteral("P"), [&] { vorbereiten(QStringLiteral("P")); },
+         [&] { verschiebe(daneben); }},
         {"delete", QStringLiteral("P"), [&] { vorbereiten(QStringLiteral("P")); },
          [&] {
              bool erlaubnis = true;
@@ -699,6 +729,83 @@ TEST_F(Projektsicherheit, AFolderSwappedForALinkBetweenCheckAndActLeavesTheLinkT
         QDir(fremd.path()).removeRecursively();
         QDir().mkpath(fremd.path());
     }
+}
+
+// While the save folder moves to another file system, another account swaps a project folder for a link
+// to its own folder and back, over and over, as fast as it can: whenever the swap falls, the new save
+// folder takes none of the stranger's files, the stranger's folder stays as it was, and every file of the
+// project stands whole at its old place or its new one.
+TEST_F(Projektsicherheit, AMoveAcrossFileSystemsRacedByASwapTakesNothingOfTheLinkTarget) {
+    TKleinesTmpfs tmpfs(1024);
+    ASSERT_FALSE(tmpfs.pfad().isEmpty())
+        << "no tmpfs for a second file system: " << tmpfs.grund().toStdString();
+    QTemporaryDir fremd;
+    ASSERT_TRUE(fremd.isValid());
+    const QString f = fremd.path() + QLatin1Char('/');
+    for (const char* datei : {"P.proj", "P.adg", "P.quiran", "schluessel.txt", "Unterlagen/brief.txt"})
+        lege(f + QLatin1String(datei), QByteArray("fremd ") + datei);
+    const std::map<QString, QByteArray> projekt = {
+        {QStringLiteral("P.proj"), "kopf"},
+        {QStringLiteral("P.adg"), "teile"},
+        {QStringLiteral("P.quiran"), "starter"},
+        {QStringLiteral("Unterlagen/plan.txt"), "plan"},
+        {QStringLiteral("Unterlagen/Fotos/bild.bin"), QByteArray(100000, 'b')}};
+    const QByteArray p = QFile::encodeName(ordner(QStringLiteral("P")).chopped(1));
+    const QByteArray weg = QFile::encodeName(umgebung.home() + QStringLiteral("/weg"));
+    const QByteArray ziel = QFile::encodeName(fremd.path());
+    const QString neu = tmpfs.pfad() + QStringLiteral("saves/");
+    constexpr int RUNDEN = 100;
+    int bewegt = 0;
+    for (int runde = 0; runde < RUNDEN; ++runde) {
+        SCOPED_TRACE(runde);
+        QDir(basis()).removeRecursively();
+        QDir(neu).removeRecursively();
+        QDir(QFile::decodeName(weg)).removeRecursively();
+        for (const auto& [datei, bytes] : projekt)
+            lege(ordner(QStringLiteral("P")) + datei, bytes);
+        std::atomic<bool> halt = false;
+        std::atomic<int> tausche = 0;
+        std::thread fremder([&] {
+            while (!halt) {
+                if (::rename(p.constData(), weg.constData()) != 0)
+                    continue;
+                // The link stands about as long as the folder: a move meets either.
+                if (::symlink(ziel.constData(), p.constData()) == 0) {
+                    ++tausche;
+                    QThread::usleep(200);
+                    ::unlink(p.constData());
+                }
+                ::rename(weg.constData(), p.constData());
+                QThread::usleep(200);
+            }
+        });
+        // The swaps run before the move starts and go on until it ends.
+        const QDeadlineTimer frist(10000);
+        while (tausche == 0 && !frist.hasExpired())
+            sched_yield();
+        EXPECT_GT(tausche, 0);
+        const TQuiranTools::t_Ordnerumzug umzug = TQuiranTools::verschiebeProjektordner(basis(), neu);
+        halt = true;
+        fremder.join();
+        if (umzug.ok())
+            ++bewegt;
+        QDirIterator it(neu, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString datei = it.next();
+            ASSERT_FALSE(liesDatei(datei).startsWith("fremd")) << datei.toStdString();
+        }
+        for (const char* datei : {"P.proj", "P.adg", "P.quiran", "schluessel.txt", "Unterlagen/brief.txt"})
+            ASSERT_EQ(liesDatei(f + QLatin1String(datei)), QByteArray("fremd ") + datei);
+        ASSERT_EQ(eintraege(f),
+                  (QStringList{QStringLiteral("P.adg"), QStringLiteral("P.proj"), QStringLiteral("P.quiran"),
+                               QStringLiteral("Unterlagen"), QStringLiteral("schluessel.txt")}));
+        for (const auto& [datei, bytes] : projekt)
+            ASSERT_TRUE(liesDatei(neu + QStringLiteral("P/") + datei) == bytes ||
+                        liesDatei(ordner(QStringLiteral("P")) + datei) == bytes)
+                << datei.toStdString() << " lost";
+    }
+    // Not every swap fell where it stops the move.
+    EXPECT_GT(bewegt, 0);
 }
 
 // ---- two instances -------------------------------------------------------------------------------
@@ -899,10 +1006,12 @@ TEST_F(Projektsicherheit, ARenameInAReadOnlySaveFolderNamesTheCause) {
         bool permission = ersetzend, ok = true;
         const QString meldung = tools->renameProject(kopf, permission, ok).translation;
         ASSERT_TRUE(QFile::setPermissions(basis(), vorher));
-        EXPECT_EQ(meldung,
-                  QStringLiteral("Fehler. Konnte nicht umbenennen.\r\n") + ordner(QStringLiteral("P")) +
-                      QStringLiteral("\r\nEs fehlen die Rechte zum Schreiben, oder der Datenträger ist "
-                                     "schreibgeschützt."));
+        EXPECT_EQ(
+            meldung,
+            QStringLiteral("Fehler. Konnte nicht umbenennen.\r\n") + ordner(QStringLiteral("P")) +
+                QStringLiteral("\r\nEs fehlen die Rechte zum Schreiben, oder der Datenträger ist "
+                               "schreibgeschützt.\r\n\r\nDas Projekt behält seine Nummer P. Beheben Sie "
+                               "die Ursache und benennen Sie es dann erneut um."));
         EXPECT_FALSE(ok);
         EXPECT_EQ(kopf->getProjektnummer(), QStringLiteral("P"));
     }
