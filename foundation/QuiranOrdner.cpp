@@ -329,22 +329,20 @@ bool TOrdner::lies(const QString& name, QByteArray& bytes) const {
 }
 
 t_Schreibergebnis TOrdner::schreibe(const QString& name, const QByteArray& bytes) {
-    const QString anzeige = pfadVon(name);
     if (fd < 0)
-        return {schreibfehlerAus(fehlernummer), qt_error_string(fehlernummer)};
+        return schreibergebnisAus(fehlernummer);
     if (!istName(name))
-        return {t_Schreibfehler::ANDERER, QStringLiteral("Kein Dateiname")};
+        return schreibergebnisAus(EINVAL);
     const QByteArray n = kodiert(name);
     struct stat st {};
     const bool steht = ::fstatat(fd, n.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0;
     // Writing through a link would change its target, which may lie anywhere.
     if (steht && S_ISLNK(st.st_mode))
-        return {t_Schreibfehler::VERKNUEPFUNG,
-                QStringLiteral("%1 ist eine symbolische Verknüpfung").arg(anzeige)};
+        return schreibergebnisAus(ELOOP);
     if (steht && S_ISDIR(st.st_mode))
-        return {t_Schreibfehler::ANDERER, QStringLiteral("%1 ist ein Ordner").arg(anzeige)};
+        return schreibergebnisAus(EISDIR);
     if (steht && ::faccessat(fd, n.constData(), W_OK, 0) != 0)
-        return {t_Schreibfehler::KEIN_ZUGRIFF, qt_error_string(EACCES)};
+        return schreibergebnisAus(EACCES);
     // What killed writes left in this folder goes first: a complete copy would otherwise stay for good.
     const QStringList namen = eintraege();
     entferneAlteKopien(fd, namen, {name});
@@ -354,7 +352,7 @@ t_Schreibergebnis TOrdner::schreibe(const QString& name, const QByteArray& bytes
     const bool rechte = !datei.offen() || !steht || datei.setzeRechte(st.st_mode & 07777);
     if (!datei.offen() || !rechte || !datei.schreibe(bytes) || !datei.sichere() || !datei.ersetzeZiel()) {
         fehlernummer = datei.fehler();
-        return {schreibfehlerAus(datei.fehler()), qt_error_string(datei.fehler())};
+        return schreibergebnisAus(datei.fehler());
     }
     return {};
 }

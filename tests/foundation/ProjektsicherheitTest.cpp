@@ -40,7 +40,6 @@
 namespace {
 
 const QString TEXT_GESPEICHERT = QStringLiteral("The project was saved successfully.");
-const QString TEXT_LADEFEHLER = QStringLiteral("Bei dem Laden der Datei trat ein Fehler auf.");
 const QString TEXT_MEHRDEUTIG = QStringLiteral("Es gibt mehrere Projektordner");
 const QString TEXT_ZU_LANG = QStringLiteral("Die Projektnummer ist zu lang");
 const QString TEXT_VOLL =
@@ -128,9 +127,13 @@ protected:
         return {nummer + QStringLiteral(".adg"), nummer + QStringLiteral(".proj"),
                 nummer + QStringLiteral(".quiran")};
     }
+    // What a folder holds, the mark of the project open in this program left out: it stands while the
+    // project is open (tested on its own) and belongs to no save.
     QStringList eintraege(const QString& pfad) const {
-        return QDir(pfad).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
-                                    QDir::Name);
+        QStringList namen = QDir(pfad).entryList(
+            QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System, QDir::Name);
+        namen.removeAll(PROJEKT_OFFEN_DATEI);
+        return namen;
     }
     QString letzterFehler() const {
         for (auto it = umgebung.dialoge->aufrufe.crbegin(); it != umgebung.dialoge->aufrufe.crend(); ++it)
@@ -368,8 +371,9 @@ TEST_F(Projektsicherheit, LeftoverSideFilesNeitherStopARenameNorAreLeftBehind) {
 
 // ---- damaged files ------------------------------------------------------------------------------
 
-// A project file that lacks its whole outer element fails the load with the load error, and the
-// project that was open stays open with its parts; the next save cannot make the loss permanent.
+// A project file that lacks its whole outer element fails the load, and the project that was open stays
+// open with its parts; the next save cannot make the loss permanent. The refusal names the project, the
+// file and what is wrong with it, says that the open project stays, and the file stays as it was.
 TEST_F(Projektsicherheit, ADamagedProjectFileFailsTheLoadAndKeepsTheCurrentProject) {
     ASSERT_NO_FATAL_FAILURE(gespeichert(QStringLiteral("Kaputt"), QStringLiteral("heil")));
     const Dateien gut = dateien(QStringLiteral("Kaputt"));
@@ -386,29 +390,58 @@ TEST_F(Projektsicherheit, ADamagedProjectFileFailsTheLoadAndKeepsTheCurrentProje
     };
     const QString teile = QStringLiteral("<xml><programmteile><heizungsanlage><stand>x</stand>"
                                          "</heizungsanlage></programmteile></xml>");
+    const QString leer = QStringLiteral("ist leer.");
+    const QString endetVorzeitig = QStringLiteral("endet vorzeitig: Ihr Ende fehlt");
+    const QString fremd =
+        QStringLiteral("ist keine Projektdatei dieses Programms, oder ihr Anfang ist beschädigt.");
     const struct {
         const char* fall;
         std::function<QByteArray(const QByteArray&)> beschaedige;
+        QString ursache;
     } schaeden[] = {
-        {"0 bytes", [](const QByteArray&) { return QByteArray(); }},
-        {"cut in half", [](const QByteArray& b) { return b.left(b.size() / 2 & ~1); }},
-        {"cut before the closing tag", [](const QByteArray& b) { return b.left(b.size() - 4); }},
-        {"random bytes", [&](const QByteArray&) { return rauschen; }},
-        {"the byte-order mark and random bytes", [&](const QByteArray&) { return "\xFF\xFE" + rauschen; }},
-        {"no closing root", [&](const QByteArray&) { return text(teile.chopped(6), true, false); }},
-        {"unscrambled text", [&](const QByteArray&) { return text(teile, false, false); }},
-        {"UTF-8 text", [&](const QByteArray&) { return text(teile, false, true); }},
+        {"0 bytes", [](const QByteArray&) { return QByteArray(); }, leer},
+        {"the byte-order mark alone", [](const QByteArray& b) { return b.left(2); }, leer},
+        {"cut in half", [](const QByteArray& b) { return b.left(b.size() / 2 & ~1); }, endetVorzeitig},
+        {"cut inside a character", [](const QByteArray& b) { return b.left(b.size() / 2 | 1); },
+         endetVorzeitig},
+        {"cut before the closing tag", [](const QByteArray& b) { return b.left(b.size() - 4); },
+         endetVorzeitig},
+        {"the last six characters lost", [](const QByteArray& b) { return b.left(b.size() - 12); },
+         endetVorzeitig},
+        {"cut inside the first tag", [](const QByteArray& b) { return b.left(6); }, endetVorzeitig},
+        {"random bytes", [&](const QByteArray&) { return rauschen; }, fremd},
+        {"the byte-order mark and random bytes", [&](const QByteArray&) { return "\xFF\xFE" + rauschen; },
+         fremd},
+        {"no closing root", [&](const QByteArray&) { return text(teile.chopped(6), true, false); },
+         endetVorzeitig},
+        {"unscrambled text", [&](const QByteArray&) { return text(teile, false, false); }, fremd},
+        {"UTF-8 text", [&](const QByteArray&) { return text(teile, false, true); }, fremd},
     };
     for (QLatin1String endung : {EXT_TEILE, EXT_PROJEKT}) {
         for (const auto& s : schaeden) {
             SCOPED_TRACE(std::string(s.fall) + " ." + endung.data());
             const QString datei = ordner(QStringLiteral("Kaputt")) + QStringLiteral("Kaputt.") + endung;
-            lege(datei, s.beschaedige(gut.at(endung)));
+            const QByteArray beschaedigt = s.beschaedige(gut.at(endung));
+            lege(datei, beschaedigt);
+            const QStringList vorher = eintraege(ordner(QStringLiteral("Kaputt")));
             umgebung.dialoge->aufrufe.clear();
             EXPECT_EQ(lade(QStringLiteral("Kaputt")), QStringLiteral("-"));
-            EXPECT_TRUE(letzterFehler().startsWith(TEXT_LADEFEHLER)) << letzterFehler().toStdString();
+            const QString meldung = letzterFehler();
+            for (const QString& teil :
+                 {QStringLiteral("Das Projekt Kaputt konnte nicht geöffnet werden.\r\nDie Datei ") +
+                      QDir::toNativeSeparators(datei) + u' ' + s.ursache,
+                  QStringLiteral(
+                      "\r\n\r\nDas geöffnete Projekt bleibt geöffnet. Die Datei bleibt unverändert. "
+                      "Legen Sie eine Sicherung der Datei in den Projektordner ") +
+                      QDir::toNativeSeparators(ordner(QStringLiteral("Kaputt")).chopped(1)) +
+                      QStringLiteral(" und öffnen Sie das Projekt dann erneut.")})
+                EXPECT_TRUE(meldung.contains(teil))
+                    << meldung.toStdString() << "\n  lacks: " << teil.toStdString();
             EXPECT_EQ(tools->getProjektverwaltung()->getProjektnummer(), QStringLiteral("Gut"));
             EXPECT_EQ(offenerStand(), stand(QStringLiteral("offen")));
+            // The refused file is left as it was, and nothing is put beside it.
+            EXPECT_EQ(liesDatei(datei), beschaedigt);
+            EXPECT_EQ(eintraege(ordner(QStringLiteral("Kaputt"))), vorher);
             lege(datei, gut.at(endung));
         }
     }
@@ -424,7 +457,15 @@ TEST_F(Projektsicherheit, ADamagedProjectOnTheCommandLineLeavesANewProjectOpen) 
     tools = umgebung.starteDienste();
     tools->setKommandozeile({QStringLiteral("quiran"), starter});
     tools->starteProgramm();
-    EXPECT_TRUE(letzterFehler().startsWith(TEXT_LADEFEHLER)) << letzterFehler().toStdString();
+    // At the start no project was open: the message says what takes its place.
+    EXPECT_TRUE(
+        letzterFehler().startsWith(QStringLiteral("Das Projekt Start konnte nicht geöffnet werden.\r\n"
+                                                  "Die Datei ") +
+                                   QDir::toNativeSeparators(ordner(QStringLiteral("Start"))) +
+                                   QStringLiteral("Start.adg ist leer.\r\n\r\nDas Programm beginnt "
+                                                  "stattdessen mit einem neuen Projekt. Die Datei bleibt "
+                                                  "unverändert.")))
+        << letzterFehler().toStdString();
     ASSERT_NE(tools->getProjektverwaltung(), nullptr);
     EXPECT_TRUE(tools->getProjektverwaltung()->getProjektnummer().isEmpty());
     EXPECT_EQ(tools->countAktiveProgrammteile(), 0);
@@ -483,7 +524,7 @@ TEST_F(Projektsicherheit, AFailedFirstSaveRemovesTheFolderItCreated) {
                                  "x");
         const QString d = speichere();
         grenze.aufheben();
-        EXPECT_TRUE(d.startsWith(QStringLiteral("Projekt konnte nicht gespeichert werden")))
+        EXPECT_TRUE(d.startsWith(QStringLiteral("Das Projekt wurde nicht im Projektordner ")))
             << d.toStdString();
     }
     EXPECT_FALSE(QFileInfo::exists(ordner(QStringLiteral("Erst"))));
@@ -560,7 +601,8 @@ TEST_F(Projektsicherheit, CaseTwinsForOpenRenameAndDelete) {
 // ---- links --------------------------------------------------------------------------------------
 
 // A link planted at a side file's name or at a project file's name is never written through: the
-// save replaces the link, and the file it pointed to stays as it was.
+// save replaces the link, and the file it pointed to stays as it was. A project file replaced by hand
+// since the last save is asked about first, and only Yes replaces it.
 TEST_F(Projektsicherheit, ASaveNeverWritesThroughALink) {
     ASSERT_NO_FATAL_FAILURE(gespeichert(QStringLiteral("L"), QStringLiteral("alt")));
     QTemporaryDir aussen;
@@ -572,7 +614,16 @@ TEST_F(Projektsicherheit, ASaveNeverWritesThroughALink) {
         QFile::remove(link);
         ASSERT_TRUE(QFile::link(ziel, link));
         setzeStand(QLatin1String(name));
-        EXPECT_EQ(speichere(), TEXT_GESPEICHERT);
+        if (QLatin1String(name) == QLatin1String("L.adg")) {
+            EXPECT_TRUE(
+                speichere().startsWith(QStringLiteral("Das Projekt L wurde, nachdem Sie es geöffnet oder "
+                                                      "zuletzt gespeichert haben, von einem anderen "
+                                                      "Programm gespeichert oder von Hand geändert")));
+            EXPECT_TRUE(QFileInfo(link).isSymLink());
+            EXPECT_EQ(speichere(true), TEXT_GESPEICHERT);
+        } else {
+            EXPECT_EQ(speichere(), TEXT_GESPEICHERT);
+        }
         EXPECT_EQ(liesDatei(ziel), QByteArray("fremd"));
         EXPECT_EQ(eintraege(ordner(QStringLiteral("L"))), projektdateien(QStringLiteral("L")));
         for (const QString& datei : eintraege(ordner(QStringLiteral("L"))))
