@@ -4,6 +4,7 @@
 #include "foundation/QuiranProgrammteil.h"
 #include "foundation/QuiranProjekt.h"
 #include "foundation/QuiranProjektordner.h"
+#include "foundation/QuiranSperrdatei.h"
 #include "foundation/QuiranSpracheinstellungen.h"
 #include "foundation/QuiranTools.h"
 #include "foundation/Vizuruz_Converter.h"
@@ -1014,6 +1015,83 @@ TEST_F(Projektsicherheit, ALockIsRespectedAndTakenOverFromAKilledInstance) {
     EXPECT_EQ(eintraege(p), projektdateien(QStringLiteral("P")));
     EXPECT_EQ(eintraege(basis()), QStringList({QStringLiteral("P")}));
     EXPECT_EQ(lade(QStringLiteral("P")), stand(QStringLiteral("neu")));
+}
+
+// The open project is marked as open in this program by a lock file in its folder for as long as it is
+// open: opened, saved, renamed, replaced by another or a new project, and at the program's end. A mark of
+// a program that still runs (here one of another machine) is named when the project is opened and the
+// user asked, No first; a mark whose program is gone is taken over without a word.
+TEST_F(Projektsicherheit, TheOpenProjectIsMarkedInItsFolderForAsLongAsItIsOpen) {
+    // Read also while no program services stand.
+    const QString speicherordner = basis();
+    const auto markiert = [&speicherordner] {
+        QStringList namen;
+        for (const QString& n : QDir(speicherordner).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name))
+            if (const auto h = liesSperrhalter(speicherordner + n + u'/' + PROJEKT_OFFEN_DATEI))
+                namen << n + (h->pid == QCoreApplication::applicationPid() ? QString() : QStringLiteral("*"));
+        return namen.join(u' ');
+    };
+    ASSERT_NO_FATAL_FAILURE(gespeichert(QStringLiteral("P"), QStringLiteral("erstes")));
+    EXPECT_EQ(markiert(), QStringLiteral("P"));
+    ASSERT_NO_FATAL_FAILURE(gespeichert(QStringLiteral("Q"), QStringLiteral("zweites")));
+    EXPECT_EQ(markiert(), QStringLiteral("Q"));
+    EXPECT_EQ(lade(QStringLiteral("P")), stand(QStringLiteral("erstes")));
+    EXPECT_EQ(markiert(), QStringLiteral("P"));
+    auto* kopf = tools->getProjektverwaltung();
+    kopf->setProjektnummer(QStringLiteral("R"));
+    bool erlaubnis = false, ok = false;
+    tools->renameProject(kopf, erlaubnis, ok);
+    ASSERT_TRUE(ok);
+    EXPECT_EQ(markiert(), QStringLiteral("R"));
+    tools->neuesProjekt();
+    EXPECT_EQ(markiert(), QString());
+    EXPECT_EQ(lade(QStringLiteral("R")), stand(QStringLiteral("erstes")));
+    EXPECT_EQ(markiert(), QStringLiteral("R"));
+    umgebung.beendeDienste();
+    EXPECT_EQ(markiert(), QString());
+
+    tools = umgebung.starteDienste();
+    tools->setKommandozeile({QStringLiteral("quiran")});
+    tools->starteProgramm();
+    tools->beendeStartVorgang();
+    const QString marke = ordner(QStringLiteral("R")) + PROJEKT_OFFEN_DATEI;
+    lege(marke, "4242\nquiran\nzeichenbrett-7\n0123456789abcdef\nfedcba98-7654\n");
+    for (const int antwort : {mrNo, mrYes}) {
+        umgebung.dialoge->fragen.clear();
+        umgebung.dialoge->antworten({antwort});
+        EXPECT_EQ(lade(QStringLiteral("R")),
+                  antwort == mrYes ? stand(QStringLiteral("erstes")) : QStringLiteral("-"));
+        ASSERT_EQ(umgebung.dialoge->fragen.size(), 1);
+        EXPECT_EQ(
+            umgebung.dialoge->fragen.first(),
+            qMakePair(QStringLiteral("Das Projekt R ist schon in einem anderen Programm geöffnet.\r\nDie "
+                                     "Sperrdatei ") +
+                          QDir::toNativeSeparators(marke) +
+                          QStringLiteral(" hält das Programm quiran (4242) auf dem Rechner zeichenbrett-7. "
+                                         "Läuft es dort nicht mehr, etwa nach einem Absturz, können Sie "
+                                         "die Sperrdatei löschen.\r\n\r\nÖffnen Sie es hier ebenfalls, "
+                                         "warnt jedes der beiden Programme vor dem Speichern, wenn das "
+                                         "andere inzwischen gespeichert hat. Wollen Sie es trotzdem öffnen? "
+                                         "Mit „Nein“ wird es nicht geöffnet. Das geöffnete Projekt bleibt "
+                                         "geöffnet."),
+                      true));
+        // The other program's mark stays its own.
+        EXPECT_EQ(markiert(), QStringLiteral("R*"));
+    }
+
+    // A program of this machine that no longer runs keeps nothing open.
+    QProcess beendet;
+    beendet.start(QStringLiteral("true"), {});
+    ASSERT_TRUE(beendet.waitForStarted());
+    const qint64 pid = beendet.processId();
+    ASSERT_TRUE(beendet.waitForFinished());
+    lege(marke, QByteArray::number(pid) + "\nquiran\n" + QSysInfo::machineHostName().toUtf8() + "\n" +
+                    QSysInfo::machineUniqueId() + "\n" + QSysInfo::bootUniqueId() + "\n");
+    tools->neuesProjekt();
+    umgebung.dialoge->fragen.clear();
+    EXPECT_EQ(lade(QStringLiteral("R")), stand(QStringLiteral("erstes")));
+    EXPECT_TRUE(umgebung.dialoge->fragen.isEmpty());
+    EXPECT_EQ(markiert(), QStringLiteral("R"));
 }
 
 // A lock of another machine is never taken over: a save there names the lock file and its holder, so
