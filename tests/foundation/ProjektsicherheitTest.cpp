@@ -949,6 +949,8 @@ TEST_F(Projektsicherheit, TwoInstancesOnOneSaveFolderSeeOnlyWholeProjects) {
         const auto l = liste();
         ASSERT_EQ(l.size(), 1u) << runden;
         ASSERT_TRUE(l.begin()->second.startsWith(u's')) << runden;
+        // The other instance has the project open: the user opens it all the same.
+        umgebung.dialoge->antworten({mrYes});
         const QString geladen = lade(QStringLiteral("Z"));
         ASSERT_TRUE(ganz.match(geladen).hasMatch()) << geladen.toStdString() << " in round " << runden;
         if (!gesehen.contains(geladen))
