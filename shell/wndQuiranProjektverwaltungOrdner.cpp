@@ -250,6 +250,7 @@ void TfrmProjektverwaltungOrdner::loescheProjekt(int nr) {
             nav->neuesProjekt();
         else
             tools->neuesProjekt();
+        zeigeGeoeffnetenOrdner();
     }
     refreshProjectList();
     refresh();

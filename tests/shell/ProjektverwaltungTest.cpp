@@ -766,6 +766,8 @@ TEST_F(Projektseiten, DeletingTheOpenProjectSaysSoPutsNoFirstAndLeavesANewProjec
     EXPECT_TRUE(nav->getLblProjektname()->isHidden());
     EXPECT_EQ(nav->getLblProjektname()->toolTip(), QString());
     EXPECT_EQ(tools->offenerProjektordner(), QString());
+    // Nor does the line above the list.
+    EXPECT_TRUE(o->getLblGeoeffnetWert()->isHidden());
     EXPECT_FALSE(tools->hatUngesicherteAenderungen());
     EXPECT_EQ(gezeigt(o), (QStringList{QStringLiteral("Alpha-1"), QStringLiteral("Gamma-3")}));
 
