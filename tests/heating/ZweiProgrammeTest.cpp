@@ -5,7 +5,6 @@
 #include "HeizungTestSupport.h"
 
 #include "foundation/QuiranProjekt.h"
-#include "modules/ModulFabriken.h"
 
 #include <QCoreApplication>
 #include <QProcess>
@@ -22,17 +21,20 @@ const char* const STARTER = "QUIRAN_ZWEITES_PROGRAMM_STARTER";
 
 const QString NUMMER = QStringLiteral("Zwei");
 
-class ZweiProgramme : public HeizungTest {
+class ZweiProgramme : public HeizungMitModulenTest {
 protected:
-    void SetUp() override {
-        TQuiranFabriken f;
-        installiereModulFabriken(f);
-        setQuiranFabriken(std::move(f));
-        HeizungTest::SetUp();
-    }
-    void TearDown() override {
-        HeizungTest::TearDown();
-        setQuiranFabriken({});
+    // Project NUMMER with a heating plant of flow temperature vorlauf, saved; its launcher.
+    QString gespeichertesProjekt(double vorlauf) {
+        tools->neuesProjekt();
+        TAnlagenVorlage v;
+        v.vorlauf = vorlauf;
+        v.stb = 100;
+        v.regler = 95;
+        anlage(v);
+        tools->getProjektverwaltung()->setProjektnummer(NUMMER);
+        bool erlaubnis = false;
+        EXPECT_TRUE(tools->saveProject(erlaubnis, false).isItJustAMessage);
+        return starter();
     }
 
     // The program started anew as the desktop starts it for the launcher starter.
@@ -134,16 +136,7 @@ TEST_F(ZweiProgramme, DISABLED_ZweitesProgramm) {
 // program saved, and No leaves B's save as it is. Reopened, the project shows B's 90 °C; A's save after
 // that overwrites nothing unseen and asks nothing.
 TEST_F(ZweiProgramme, ASaveNeverOverwritesTheOtherProgramsSaveWithoutAsking) {
-    tools->neuesProjekt();
-    TAnlagenVorlage v;
-    v.vorlauf = 70;
-    v.stb = 100;
-    v.regler = 95;
-    anlage(v);
-    tools->getProjektverwaltung()->setProjektnummer(NUMMER);
-    bool erlaubnis = false;
-    ASSERT_TRUE(tools->saveProject(erlaubnis, false).isItJustAMessage);
-    const QString launcher = starter();
+    const QString launcher = gespeichertesProjekt(70);
 
     ASSERT_NO_FATAL_FAILURE(starteMit(launcher, {}));
     ASSERT_EQ(tools->getProjektverwaltung()->getProjektnummer(), NUMMER);
@@ -179,7 +172,7 @@ TEST_F(ZweiProgramme, ASaveNeverOverwritesTheOtherProgramsSaveWithoutAsking) {
     ASSERT_NO_FATAL_FAILURE(tippeVorlauf(60));
     for (bool rueckfrage : {true, false}) {
         SCOPED_TRACE(rueckfrage ? "the question" : "the save it asks about");
-        erlaubnis = false;
+        bool erlaubnis = false;
         const t_DialogueForPermission d = tools->saveProject(erlaubnis, false);
         ASSERT_TRUE(d.haveToShow);
         EXPECT_FALSE(d.isItJustAMessage) << d.translation.toStdString();
@@ -198,7 +191,7 @@ TEST_F(ZweiProgramme, ASaveNeverOverwritesTheOtherProgramsSaveWithoutAsking) {
     ASSERT_TRUE(tools->ladeProjekt(NUMMER, QString()));
     EXPECT_DOUBLE_EQ(vorlauf(), 90);
     ASSERT_NO_FATAL_FAILURE(tippeVorlauf(60));
-    erlaubnis = false;
+    bool erlaubnis = false;
     EXPECT_EQ(tools->saveProject(erlaubnis, false).translation,
               QStringLiteral("The project was saved successfully."));
     EXPECT_NE(liesDatei(teile), vonB);
@@ -209,21 +202,14 @@ TEST_F(ZweiProgramme, ASaveNeverOverwritesTheOtherProgramsSaveWithoutAsking) {
 // The user who answers Yes to the question overwrites what the other program saved: the question asks
 // once, and the save after it holds the user's values.
 TEST_F(ZweiProgramme, YesToTheQuestionOverwritesTheOtherProgramsSave) {
-    tools->neuesProjekt();
-    TAnlagenVorlage v;
-    v.stb = 100;
-    v.regler = 95;
-    anlage(v);
-    tools->getProjektverwaltung()->setProjektnummer(NUMMER);
-    bool erlaubnis = false;
-    ASSERT_TRUE(tools->saveProject(erlaubnis, false).isItJustAMessage);
+    gespeichertesProjekt(70);
     ASSERT_NO_FATAL_FAILURE(starteMit(starter(), {}));
     const t_ZweitesProgramm b = zweitesProgramm(starter(), mrYes);
     ASSERT_EQ(b.code, 0);
     ASSERT_EQ(b.gespeichert, QStringLiteral("The project was saved successfully."));
 
     ASSERT_NO_FATAL_FAILURE(tippeVorlauf(60));
-    erlaubnis = false;
+    bool erlaubnis = false;
     ASSERT_FALSE(tools->saveProject(erlaubnis, false).isItJustAMessage);
     erlaubnis = true;
     EXPECT_EQ(tools->saveProject(erlaubnis, false).translation,
