@@ -443,6 +443,8 @@ TEST_F(Projektsicherheit, ADamagedProjectFileFailsTheLoadAndKeepsTheCurrentProje
             // The refused file is left as it was, and nothing is put beside it.
             EXPECT_EQ(liesDatei(datei), beschaedigt);
             EXPECT_EQ(eintraege(ordner(QStringLiteral("Kaputt"))), vorher);
+            // The project list still shows it, so that opening it there tells the same.
+            EXPECT_EQ(liste().count(QStringLiteral("Kaputt")), 1u);
             lege(datei, gut.at(endung));
         }
     }
