@@ -17,6 +17,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QMap>
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QRegularExpression>
@@ -47,6 +48,8 @@ const QString TEXT_VOLL =
     QStringLiteral("Das Projekt konnte nicht gespeichert werden, weil der Datenträger voll ist.");
 
 const QLatin1String endungen[] = {EXT_PROJEKT, EXT_TEILE, EXT_STARTER};
+// The saves each of two instances tries in a race on one project.
+constexpr int WETTLAUFRUNDEN = 100;
 
 using Dateien = std::map<QString, QByteArray>;
 
@@ -135,6 +138,36 @@ protected:
             QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System, QDir::Name);
         namen.removeAll(PROJEKT_OFFEN_DATEI);
         return namen;
+    }
+    // The saves of one instance in the race below: each the project as this instance last read or wrote it,
+    // changed to "<name><round>:<the save it was made on>"; a question is declined and the project read
+    // anew. The saves that were written.
+    QStringList speichereImWettlauf(const QString& name) {
+        QStringList gespeichert;
+        QString auf;
+        const auto lies = [&] {
+            // The other instance has it open: it is opened all the same.
+            umgebung.dialoge->antworten({mrYes});
+            const QString stand = lade(QStringLiteral("Z"));
+            auf = stand.section(u'|', 0, 0).section(u':', 0, 0);
+            return !auf.isEmpty() && auf != QLatin1String("-");
+        };
+        if (!lies())
+            return gespeichert;
+        for (int i = 1; i <= WETTLAUFRUNDEN; ++i) {
+            const QString neu = name + QString::number(i) + u':' + auf;
+            setzeStand(neu);
+            if (speichere() == TEXT_GESPEICHERT) {
+                gespeichert << neu;
+                auf = neu.section(u':', 0, 0);
+            } else if (!lies()) {
+                break;
+            }
+            // A user types between two saves; without a pause one instance would be done before the other
+            // began.
+            QThread::msleep(3);
+        }
+        return gespeichert;
     }
     QString letzterFehler() const {
         for (auto it = umgebung.dialoge->aufrufe.crbegin(); it != umgebung.dialoge->aufrufe.crend(); ++it)
@@ -932,7 +965,42 @@ TEST_F(Projektsicherheit, DISABLED_ZweiteInstanz) {
         aus << "gesperrt" << Qt::endl;
         // Holds the folder until it is killed, like an instance killed in the middle of a save.
         QThread::sleep(600);
+    } else if (rolle == "wettlauf") {
+        aus << "bereit" << Qt::endl;
+        for (const QString& gespeichert : speichereImWettlauf(QStringLiteral("b")))
+            aus << "GESPEICHERT " << gespeichert << Qt::endl;
+        aus << "fertig" << Qt::endl;
     }
+}
+
+// Two instances save project Z over and over, each time what it last read or wrote there and changed: a
+// save that asks whether to overwrite what the other one saved is declined, and the project read anew,
+// as a careful user does. Each save's text names itself and the save it was made on ("a7:b3"). Were
+// a save lost without a question, two saves would have been made on the same one.
+TEST_F(Projektsicherheit, TwoInstancesSavingOneProjectLoseNoSaveWithoutAQuestion) {
+    ASSERT_NO_FATAL_FAILURE(gespeichert(QStringLiteral("Z"), QStringLiteral("s0:-")));
+    TZweiteInstanz zweite(QStringLiteral("wettlauf"), basis());
+    ASSERT_TRUE(zweite.warteAuf("bereit"));
+    const QStringList eigene = speichereImWettlauf(QStringLiteral("a"));
+    ASSERT_TRUE(zweite.warteAuf("fertig")) << zweite.ausgabe.toStdString();
+    ASSERT_TRUE(zweite.prozess.waitForFinished(60000));
+    EXPECT_EQ(zweite.prozess.exitCode(), 0);
+    QStringList alle = eigene;
+    for (const QByteArray& zeile : zweite.ausgabe.split('\n'))
+        if (zeile.startsWith("GESPEICHERT "))
+            alle << QString::fromUtf8(zeile.mid(12));
+    QMap<QString, QString> aufBasis;
+    for (const QString& s : std::as_const(alle)) {
+        const QString basisStand = s.section(u':', 1);
+        EXPECT_FALSE(aufBasis.contains(basisStand))
+            << s.toStdString() << " and " << aufBasis.value(basisStand).toStdString()
+            << " were both saved on " << basisStand.toStdString();
+        aufBasis.insert(basisStand, s);
+    }
+    // Both saved, and they met: some saves were asked about and declined.
+    EXPECT_FALSE(eigene.isEmpty());
+    EXPECT_GT(alle.size(), eigene.size());
+    EXPECT_LT(alle.size(), 2 * WETTLAUFRUNDEN);
 }
 
 // One instance saves a project over and over while another lists and loads it: every listing and
