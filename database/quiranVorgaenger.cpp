@@ -33,7 +33,9 @@ t_Quiran4Zeilen TMdbExportLeser::leseTabelle(const QString& mdbPath, const QStri
     if (!prozess.waitForStarted(zeitlimitMs))
         throw TQuiran4Fehler(meldungstext(
             10251, QStringLiteral("Das Programm \"<W>\" (mdbtools) kann nicht gestartet werden: <X>"),
-            programm, prozess.errorString()));
+            programm,
+            getLocalizedText(11487, QStringLiteral("Es ist nicht installiert, oder es fehlen die Rechte, es "
+                                                   "auszuführen. Installieren Sie das Paket mdbtools."))));
     if (!prozess.waitForFinished(zeitlimitMs)) {
         prozess.kill();
         prozess.waitForFinished(1000);

@@ -124,6 +124,12 @@ t_DialogueForPermission TQuiranBLL::setzeDialog(const QString& translation, bool
     return d;
 }
 
+t_DialogueForPermission TQuiranBLL::setzeZerstoerendeFrage(const QString& translation) {
+    t_DialogueForPermission d = setzeDialog(translation, false);
+    d.neinZuerst = true;
+    return d;
+}
+
 void TQuiranBLL::writelnQuiran(const TQuiranTools* tools, const QString& text, bool rechterBereich) {
     if (tools)
         tools->writelnQuiran(text, rechterBereich);

@@ -53,6 +53,8 @@ public:
                                                 const t_LocalizedString& localizedStringOfUnit);
 
     static t_DialogueForPermission setzeDialog(const QString& translation, bool isItJustAMessage);
+    // A question whose Yes deletes or overwrites something: No comes first.
+    static t_DialogueForPermission setzeZerstoerendeFrage(const QString& translation);
 
     static void writelnQuiran(const TQuiranTools* tools, const QString& text, bool rechterBereich);
     void writelnQuiran(const QString& text, bool rechterBereich = false) const;

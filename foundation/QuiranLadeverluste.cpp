@@ -195,7 +195,7 @@ QString bewahreBeschaedigteDatei(const QString& datei, QString& fehler) {
     const QString name = QFileInfo(datei).fileName();
     QByteArray bytes;
     if (!ordner.lies(name, bytes)) {
-        fehler = qt_error_string(ordner.fehler());
+        fehler = systemfehlerText(ordner.fehler());
         return QString();
     }
     const auto steht = [&ordner](const QString& n) { return ordner.stehtDa(n); };
@@ -214,7 +214,7 @@ QString bewahreBeschaedigteDatei(const QString& datei, QString& fehler) {
     }
     const t_Schreibergebnis geschrieben = ordner.schreibe(ziel, bytes);
     if (!geschrieben.ok()) {
-        fehler = geschrieben.meldung;
+        fehler = schreibfehlerUrsache(geschrieben);
         return QString();
     }
     return ziel;

@@ -3,7 +3,9 @@
 #include "foundation/QuiranTemporaerdatei.h"
 
 #include <QFile>
+#include <QScopeGuard>
 
+#include <cstring>
 #include <utility>
 
 #include <fcntl.h>
@@ -32,6 +34,86 @@ int oeffneRelativ(int ordner, const QByteArray& name, int flags) {
         fd = ::openat(ordner, name.constData(), flags | O_CLOEXEC);
     while (fd < 0 && errno == EINTR);
     return fd;
+}
+
+// Reads up to n bytes at pos; the count read (0 at the end), -1 with errno on failure.
+ssize_t liesAn(int fd, char* puffer, size_t n, off_t pos) {
+    ssize_t gelesen;
+    do
+        gelesen = ::pread(fd, puffer, n, pos);
+    while (gelesen < 0 && errno == EINTR);
+    return gelesen;
+}
+
+bool schreibeGanz(int fd, const char* daten, size_t n) {
+    while (n > 0) {
+        const ssize_t geschrieben = ::write(fd, daten, n);
+        if (geschrieben < 0 && errno == EINTR)
+            continue;
+        if (geschrieben <= 0) {
+            // A write that takes nothing finds the disk full.
+            if (geschrieben == 0)
+                errno = ENOSPC;
+            return false;
+        }
+        daten += geschrieben;
+        n -= size_t(geschrieben);
+    }
+    return true;
+}
+
+// Copies the plain file name of the folder open as quelle to a new file of that name in the folder open
+// as ziel, with the original's rights, and reads the copy back against the original. 0 when it worked,
+// else the system error number (ELOOP for a link, EINVAL for a device or pipe at the name, EIO for a
+// copy that differs).
+int kopiereDatei(int quelle, int ziel, const QByteArray& name) {
+    const int von = oeffneRelativ(quelle, name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK);
+    if (von < 0)
+        return errno;
+    int nach = -1;
+    const auto schliesse = qScopeGuard([&] {
+        ::close(von);
+        if (nach >= 0)
+            ::close(nach);
+    });
+    struct stat st {};
+    if (::fstat(von, &st) != 0)
+        return errno;
+    if (!S_ISREG(st.st_mode))
+        return EINVAL;
+    do
+        nach = ::openat(ziel, name.constData(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    while (nach < 0 && errno == EINTR);
+    if (nach < 0)
+        return errno;
+    constexpr size_t STUECK = 1 << 16;
+    QByteArray a(STUECK, Qt::Uninitialized);
+    QByteArray b(STUECK, Qt::Uninitialized);
+    off_t pos = 0;
+    for (;;) {
+        const ssize_t n = liesAn(von, a.data(), STUECK, pos);
+        if (n < 0)
+            return errno;
+        if (n == 0)
+            break;
+        if (!schreibeGanz(nach, a.constData(), size_t(n)))
+            return errno;
+        pos += n;
+    }
+    // The copy must be on the disk before its original goes.
+    if (::fsync(nach) != 0 || ::fchmod(nach, st.st_mode & 07777) != 0)
+        return errno;
+    for (off_t p = 0;;) {
+        const ssize_t n = liesAn(von, a.data(), STUECK, p);
+        const ssize_t m = n < 0 ? -1 : liesAn(nach, b.data(), STUECK, p);
+        if (n < 0 || m < 0)
+            return errno;
+        if (n != m || std::memcmp(a.constData(), b.constData(), size_t(n)) != 0)
+            return EIO;
+        if (n == 0)
+            return 0;
+        p += n;
+    }
 }
 
 QString ohneSchraegstrich(const QString& pfad) {
@@ -247,22 +329,20 @@ bool TOrdner::lies(const QString& name, QByteArray& bytes) const {
 }
 
 t_Schreibergebnis TOrdner::schreibe(const QString& name, const QByteArray& bytes) {
-    const QString anzeige = pfadVon(name);
     if (fd < 0)
-        return {schreibfehlerAus(fehlernummer), qt_error_string(fehlernummer)};
+        return schreibergebnisAus(fehlernummer);
     if (!istName(name))
-        return {t_Schreibfehler::ANDERER, QStringLiteral("Kein Dateiname")};
+        return schreibergebnisAus(EINVAL);
     const QByteArray n = kodiert(name);
     struct stat st {};
     const bool steht = ::fstatat(fd, n.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0;
     // Writing through a link would change its target, which may lie anywhere.
     if (steht && S_ISLNK(st.st_mode))
-        return {t_Schreibfehler::VERKNUEPFUNG,
-                QStringLiteral("%1 ist eine symbolische Verknüpfung").arg(anzeige)};
+        return schreibergebnisAus(ELOOP);
     if (steht && S_ISDIR(st.st_mode))
-        return {t_Schreibfehler::ANDERER, QStringLiteral("%1 ist ein Ordner").arg(anzeige)};
+        return schreibergebnisAus(EISDIR);
     if (steht && ::faccessat(fd, n.constData(), W_OK, 0) != 0)
-        return {t_Schreibfehler::KEIN_ZUGRIFF, qt_error_string(EACCES)};
+        return schreibergebnisAus(EACCES);
     // What killed writes left in this folder goes first: a complete copy would otherwise stay for good.
     const QStringList namen = eintraege();
     entferneAlteKopien(fd, namen, {name});
@@ -272,7 +352,7 @@ t_Schreibergebnis TOrdner::schreibe(const QString& name, const QByteArray& bytes
     const bool rechte = !datei.offen() || !steht || datei.setzeRechte(st.st_mode & 07777);
     if (!datei.offen() || !rechte || !datei.schreibe(bytes) || !datei.sichere() || !datei.ersetzeZiel()) {
         fehlernummer = datei.fehler();
-        return {schreibfehlerAus(datei.fehler()), qt_error_string(datei.fehler())};
+        return schreibergebnisAus(datei.fehler());
     }
     return {};
 }
@@ -302,6 +382,64 @@ QStringList TOrdner::loescheBaum(const QString& name) {
         rest.append(pfadVon(name));
     }
     return rest;
+}
+
+bool TOrdner::kopiereInhaltNach(TOrdner& ziel) const {
+    if (fd < 0 || ziel.fd < 0) {
+        fehlernummer = EBADF;
+        return false;
+    }
+    int lesefehler = 0;
+    const QStringList namen = eintraegeIn(fd, &lesefehler);
+    // A folder that cannot be read whole would be copied in part.
+    if (lesefehler != 0) {
+        fehlernummer = lesefehler;
+        return false;
+    }
+    for (const QString& e : namen) {
+        const QByteArray n = kodiert(e);
+        struct stat st {};
+        if (::fstatat(fd, n.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0) {
+            fehlernummer = errno;
+            return false;
+        }
+        if (S_ISDIR(st.st_mode)) {
+            // Opened without following a link: one put at the name since it was looked at stops the copy.
+            const TOrdner von = unterordner(e);
+            if (!von.offen()) {
+                fehlernummer = von.fehler();
+                return false;
+            }
+            // Written into first, given the original's rights last: a read-only folder takes no files.
+            if (!ziel.legeOrdnerAn(e, 0700)) {
+                fehlernummer = ziel.fehler();
+                return false;
+            }
+            TOrdner nach = ziel.unterordner(e);
+            if (!nach.offen()) {
+                fehlernummer = nach.fehler();
+                return false;
+            }
+            if (!von.kopiereInhaltNach(nach)) {
+                fehlernummer = von.fehler();
+                return false;
+            }
+            if (::fchmod(nach.fd, st.st_mode & 07777) != 0) {
+                fehlernummer = errno;
+                return false;
+            }
+            continue;
+        }
+        if (S_ISLNK(st.st_mode)) {
+            fehlernummer = ELOOP;
+            return false;
+        }
+        if (const int f = kopiereDatei(fd, ziel.fd, n); f != 0) {
+            fehlernummer = f;
+            return false;
+        }
+    }
+    return true;
 }
 
 void TOrdner::setzeNachOeffnen(std::function<void(const QString& pfad)> haken) {

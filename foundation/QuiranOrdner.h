@@ -95,6 +95,12 @@ public:
     // everything went).
     QStringList loescheBaum(const QString& name);
 
+    // Copies everything in this folder into the empty folder ziel: each subfolder through its own
+    // opening, each file opened without following a link, and every copy read back against its
+    // original. A link, a device or a pipe anywhere stops the copy (ELOOP or EINVAL in fehler()): such
+    // a folder is not this program's to copy. What was copied before a failure stays in ziel.
+    bool kopiereInhaltNach(TOrdner& ziel) const;
+
     // Called with the path of each folder right after it was opened by unterordner or
     // oeffneOhneVerknuepfung, before anything is done in it; nullptr removes it. For tests that change
     // the disk at that very moment; set only while no other thread opens folders.

@@ -74,15 +74,6 @@ bool stehtDa(const QString& pfad) {
     return ::lstat(QFile::encodeName(pfad).constData(), &st) == 0;
 }
 
-// The cause of a failed step in a folder, by its system error number; a link where a folder was to be
-// opened is told as one.
-t_Schreibergebnis fehlerVon(int fehlernummer) {
-    if (fehlernummer == ELOOP)
-        return {t_Schreibfehler::VERKNUEPFUNG, qt_error_string(fehlernummer)};
-    return {fehlernummer != 0 ? schreibfehlerAus(fehlernummer) : t_Schreibfehler::ANDERER,
-            qt_error_string(fehlernummer)};
-}
-
 // What a rename or a setting aside fails with when the folder it opened no longer stood at its name
 // when it moved it: another process put something there meanwhile.
 t_Schreibergebnis ersetztFehler(const QString& ordner) {
@@ -453,26 +444,28 @@ TSpeicherordnerSperre::TSpeicherordnerSperre(const QString& basis) : prozess(spe
     istFrei = true;
 }
 
+QString sperrhalterText(const QString& sperrpfad) {
+    const QString datei = QDir::toNativeSeparators(sperrpfad);
+    const std::optional<t_Sperrhalter> h = liesSperrhalter(sperrpfad);
+    if (!h)
+        return getLocalizedText(10401, QStringLiteral("Sperrdatei: <D>"))
+            .replace(QLatin1String("<D>"), datei);
+    const QString programm = h->programm.isEmpty()
+                                 ? QString::number(h->pid)
+                                 : h->programm + QStringLiteral(" (") + QString::number(h->pid) + u')';
+    return getLocalizedText(10400, QStringLiteral("Die Sperrdatei <D> hält das Programm <P> auf dem Rechner "
+                                                  "<R>. Läuft es dort nicht mehr, etwa nach einem Absturz, "
+                                                  "können Sie die Sperrdatei löschen."))
+        .replace(QLatin1String("<D>"), datei)
+        .replace(QLatin1String("<P>"), programm)
+        .replace(QLatin1String("<R>"), h->rechner);
+}
+
 t_Schreibergebnis TSpeicherordnerSperre::belegt() const {
     if (sperrpfad.isEmpty())
         return {t_Schreibfehler::BELEGT, QString()};
     // Read now: the holder may have changed during the wait.
-    const QString datei = QDir::toNativeSeparators(sperrpfad);
-    const std::optional<t_Sperrhalter> h = liesSperrhalter(sperrpfad);
-    if (!h)
-        return {
-            t_Schreibfehler::BELEGT,
-            getLocalizedText(10401, QStringLiteral("Sperrdatei: <D>")).replace(QLatin1String("<D>"), datei)};
-    const QString programm = h->programm.isEmpty()
-                                 ? QString::number(h->pid)
-                                 : h->programm + QStringLiteral(" (") + QString::number(h->pid) + u')';
-    return {t_Schreibfehler::BELEGT,
-            getLocalizedText(10400, QStringLiteral("Die Sperrdatei <D> hält das Programm <P> auf dem Rechner "
-                                                   "<R>. Läuft es dort nicht mehr, etwa nach einem Absturz, "
-                                                   "können Sie die Sperrdatei löschen."))
-                .replace(QLatin1String("<D>"), datei)
-                .replace(QLatin1String("<P>"), programm)
-                .replace(QLatin1String("<R>"), h->rechner)};
+    return {t_Schreibfehler::BELEGT, sperrhalterText(sperrpfad)};
 }
 
 void TSpeicherordnerSperre::setzeWartezeit(int millisekunden) {
@@ -598,10 +591,10 @@ t_Schreibergebnis schreibeProjektdateien(const QString& ordner, const t_Projekti
     // receives nothing, whatever it is.
     TOrdner b = TOrdner::oeffne(basisVon(o));
     if (!b.offen())
-        return fehlerVon(b.fehler());
+        return schreibergebnisAus(b.fehler());
     TOrdner p = b.unterordner(name);
     if (!p.offen())
-        return fehlerVon(p.fehler());
+        return schreibergebnisAus(p.fehler());
     if (hatUeberreste(p.eintraege(), name))
         stelleWieder(b, p, name);
     // Side files go first: a link planted at one of their names must not lead the write elsewhere.
@@ -617,8 +610,7 @@ t_Schreibergebnis schreibeProjektdateien(const QString& ordner, const t_Projekti
         const QString ziel = dateiName(name, endungen[i]);
         // A folder in a file's place would stop the swap half-way; it is found before anything moves.
         if (p.istOrdner(ziel))
-            return abbrechen({t_Schreibfehler::ANDERER,
-                              QStringLiteral("%1 ist ein Ordner").arg(QDir::toNativeSeparators(o + ziel))});
+            return abbrechen(schreibergebnisAus(EISDIR));
         const t_Schreibergebnis e = p.schreibe(ziel + NEU, TVizuruz::dateiInhalt(texte[i], true));
         if (!e.ok())
             return abbrechen(e);
@@ -630,7 +622,7 @@ t_Schreibergebnis schreibeProjektdateien(const QString& ordner, const t_Projekti
     for (QLatin1String endung : endungen) {
         const QString ziel = dateiName(name, endung);
         if (!p.benenneUm(ziel + NEU, p, ziel))
-            return fehlerVon(p.fehler());
+            return schreibergebnisAus(p.fehler());
     }
     p.entferne(SPEICHERMARKE);
     return {};
@@ -655,14 +647,14 @@ t_Schreibergebnis benenneProjektordnerUm(const QString& alterOrdner, const QStri
         return sperre.belegt();
     TOrdner b = TOrdner::oeffne(basisVon(a));
     if (!b.offen())
-        return fehlerVon(b.fehler());
+        return schreibergebnisAus(b.fehler());
     if (b.stehtDa(neuName))
         return {t_Schreibfehler::ANDERER, belegterNameText(b.pfadVon(neuName))};
     // The folder is opened once, never through a link; its files are renamed in that folder, wherever
     // it is moved meanwhile.
     TOrdner p = b.unterordner(altName);
     if (!p.offen())
-        return fehlerVon(p.fehler());
+        return schreibergebnisAus(p.fehler());
     // A replacing rename has put its id into the marker before it set the other project aside.
     const t_Marke vorher = leseMarke(p, UMBENENNMARKE);
     const QString vorgang = vorher.alt == altName && istVorgang(vorher.vorgang) ? vorher.vorgang : QString();
@@ -673,7 +665,7 @@ t_Schreibergebnis benenneProjektordnerUm(const QString& alterOrdner, const QStri
     if (const t_Schreibergebnis e = schreibeMarke(p, UMBENENNMARKE, {altName, vorgang}); !e.ok())
         return e;
     if (!b.benenneUmOhneErsetzen(altName, b, neuName)) {
-        const t_Schreibergebnis e = fehlerVon(b.fehler());
+        const t_Schreibergebnis e = schreibergebnisAus(b.fehler());
         p.entferne(UMBENENNMARKE);
         return e;
     }
@@ -699,7 +691,7 @@ t_Schreibergebnis benenneProjektordnerUm(const QString& alterOrdner, const QStri
                                                                         "Datei <D>. Benennen Sie sie um oder "
                                                                         "entfernen Sie sie."))
                                             .replace(QLatin1String("<D>"), nach)}
-                    : fehlerVon(p.fehler());
+                    : schreibergebnisAus(p.fehler());
             // Undone in reverse order, and the folder moves back.
             for (auto it = erledigt.crbegin(); it != erledigt.crend(); ++it)
                 p.benenneUm(dateiName(neuName, *it), p, dateiName(altName, *it));
@@ -732,10 +724,10 @@ t_Schreibergebnis legeProjektordnerBeiseite(const QString& ordner, const QString
     TOrdner b = TOrdner::oeffne(bPfad);
     TOrdner folger = TOrdner::oeffneOhneVerknuepfung(f);
     if (!folger.offen())
-        return fehlerVon(folger.fehler());
+        return schreibergebnisAus(folger.fehler());
     TOrdner weg = b.unterordner(name);
     if (!weg.offen())
-        return fehlerVon(weg.fehler());
+        return schreibergebnisAus(weg.fehler());
     // The rename's id goes into the successor's marker before anything moves: a later listing tells
     // by it whether the rename got past moving its folder.
     const QString vorgang = neuerVorgang();
@@ -744,7 +736,7 @@ t_Schreibergebnis legeProjektordnerBeiseite(const QString& ordner, const QString
         !e.ok())
         return e;
     if (!b.benenneUmOhneErsetzen(name, b, ziel)) {
-        const t_Schreibergebnis e = fehlerVon(b.fehler());
+        const t_Schreibergebnis e = schreibergebnisAus(b.fehler());
         folger.entferne(UMBENENNMARKE);
         return e;
     }

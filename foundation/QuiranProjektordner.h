@@ -122,6 +122,11 @@ private:
     QString sperrpfad;
 };
 
+// Who holds the lock file sperrpfad, as the sentence to show: the file, the program with its process id,
+// the machine, and that the file may be deleted where that program no longer runs; the file alone where it
+// names no holder.
+QString sperrhalterText(const QString& sperrpfad);
+
 // Which file stands at a name: a file put in its place by a save is another one.
 struct t_Dateistand {
     quint64 geraet = 0;

@@ -14,6 +14,8 @@
 #include <optional>
 
 #include <csignal>
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -105,15 +107,37 @@ std::optional<t_Sperrhalter> liesSperrhalter(const QString& pfad) {
 TSperrdatei::TSperrdatei(const QString& pfad) : pfad(pfad) {}
 
 TSperrdatei::~TSperrdatei() {
-    if (!gehalten || !datei)
+    const int handle = lesend >= 0 ? lesend : datei ? datei->handle() : -1;
+    if (gehalten && handle >= 0) {
+        // Only this lock goes: not one that another instance made after taking this one for stale.
+        const QByteArray p = QFile::encodeName(pfad);
+        struct stat meine {};
+        struct stat dort {};
+        if (::fstat(handle, &meine) == 0 && ::lstat(p.constData(), &dort) == 0 &&
+            meine.st_ino == dort.st_ino && meine.st_dev == dort.st_dev)
+            ::unlink(p.constData());
+    }
+    if (lesend >= 0)
+        ::close(lesend);
+}
+
+void TSperrdatei::behalteLesend() {
+    const int f = ::open(QFile::encodeName(pfad).constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+    struct stat neu {};
+    struct stat alt {};
+    const bool dieselbe = f >= 0 && ::fstat(f, &neu) == 0 && ::fstat(datei->handle(), &alt) == 0 &&
+                          neu.st_ino == alt.st_ino && neu.st_dev == alt.st_dev;
+    // Where the file cannot be opened again, the handle that wrote it keeps the lock.
+    if (!dieselbe) {
+        if (f >= 0)
+            ::close(f);
         return;
-    // Only this lock goes: not one that another instance made after taking this one for stale.
-    const QByteArray p = QFile::encodeName(pfad);
-    struct stat meine {};
-    struct stat dort {};
-    if (::fstat(datei->handle(), &meine) == 0 && ::lstat(p.constData(), &dort) == 0 &&
-        meine.st_ino == dort.st_ino && meine.st_dev == dort.st_dev)
-        ::unlink(p.constData());
+    }
+    // For the moment between the two locks the holder written in the file, still running, keeps the lock.
+    datei.reset();
+    while (::flock(f, LOCK_SH) != 0 && errno == EINTR) {
+    }
+    lesend = f;
 }
 
 t_Sperrversuch TSperrdatei::versuche() {
@@ -130,6 +154,7 @@ t_Sperrversuch TSperrdatei::versuche() {
     for (int versuch = 0; versuch < 2; ++versuch) {
         if (datei->legeZielAn()) {
             gehalten = true;
+            behalteLesend();
             return t_Sperrversuch::GEHALTEN;
         }
         if (datei->fehler() != EEXIST)
@@ -140,17 +165,43 @@ t_Sperrversuch TSperrdatei::versuche() {
     return t_Sperrversuch::BELEGT;
 }
 
-bool TSperrdatei::entferneVerwaiste() {
+namespace {
+
+// Whether the lock file open as fd, whose lock stood as sperre, is stale; halter takes the holder it
+// names.
+bool istVerwaist(int fd, const struct stat& st, t_Dateisperre sperre, std::optional<t_Halter>& halter) {
+    QByteArray text(4096, '\0');
+    const ssize_t n = ::pread(fd, text.data(), size_t(text.size()), 0);
+    text.truncate(std::max<ssize_t>(n, 0));
+    halter = liesHalter(text);
     // A holder that still runs keeps its file locked.
-    return entferneWennVerwaist(
-        QFile::encodeName(pfad), [](int fd, const struct stat& st, t_Dateisperre sperre) {
-            if (sperre == t_Dateisperre::GEHALTEN)
-                return false;
-            QByteArray text(4096, '\0');
-            const ssize_t n = ::pread(fd, text.data(), size_t(text.size()), 0);
-            text.truncate(std::max<ssize_t>(n, 0));
-            const std::optional<t_Halter> halter = liesHalter(text);
-            return halter ? !laeuftNoch(*halter)
-                          : std::abs(std::time(nullptr) - st.st_mtime) > TSperrdatei::ALTER_OHNE_HALTER_S;
+    if (sperre == t_Dateisperre::GEHALTEN)
+        return false;
+    return halter ? !laeuftNoch(*halter)
+                  : std::abs(std::time(nullptr) - st.st_mtime) > TSperrdatei::ALTER_OHNE_HALTER_S;
+}
+
+} // namespace
+
+bool TSperrdatei::entferneVerwaiste() {
+    return entferneWennVerwaist(QFile::encodeName(pfad),
+                                [](int fd, const struct stat& st, t_Dateisperre sperre) {
+                                    std::optional<t_Halter> halter;
+                                    return istVerwaist(fd, st, sperre, halter);
+                                });
+}
+
+std::optional<t_Sperrhalter> TSperrdatei::gehaltenVon(const QString& pfad) {
+    std::optional<t_Sperrhalter> gehalten;
+    entferneWennVerwaist(
+        QFile::encodeName(pfad), [&gehalten](int fd, const struct stat& st, t_Dateisperre sperre) {
+            std::optional<t_Halter> h;
+            if (!istVerwaist(fd, st, sperre, h))
+                gehalten =
+                    h ? t_Sperrhalter{QString::fromUtf8(h->programm), QString::fromUtf8(h->rechner), h->pid}
+                      : t_Sperrhalter{};
+            // Only looked at, never removed.
+            return false;
         });
+    return gehalten;
 }

@@ -46,11 +46,19 @@ public:
 
     // One attempt to take the lock, taking over a stale one. Never waits.
     t_Sperrversuch versuche();
+    // The holder of the lock file at pfad while a holder still holds it (also this process, through
+    // another object), with empty fields where the file names none yet; nullopt where no file stands
+    // there or its lock is stale. Looks only: nothing is taken or removed.
+    static std::optional<t_Sperrhalter> gehaltenVon(const QString& pfad);
 
 private:
     bool entferneVerwaiste();
+    void behalteLesend();
 
     QString pfad;
     std::unique_ptr<TTemporaerdatei> datei;
+    // The lock file once held, open for reading only with a shared lock on it: a file held open for
+    // writing would keep its disk from being made read-only for as long as the lock is held.
+    int lesend = -1;
     bool gehalten = false;
 };

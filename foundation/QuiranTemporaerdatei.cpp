@@ -71,11 +71,19 @@ bool kannNichtVerlinken(int fehler) {
 
 namespace {
 
-QStringList eintraegeAus(DIR* d) {
+QStringList eintraegeAus(DIR* d, int* fehler = nullptr) {
     QStringList namen;
     if (!d)
         return namen;
-    while (const dirent* e = ::readdir(d)) {
+    for (;;) {
+        // Only errno tells the end of the folder from a read that failed.
+        errno = 0;
+        const dirent* e = ::readdir(d);
+        if (!e) {
+            if (fehler)
+                *fehler = errno;
+            break;
+        }
         const char* n = e->d_name;
         if (n[0] == '.' && (n[1] == '\0' || (n[1] == '.' && n[2] == '\0')))
             continue;
@@ -109,15 +117,18 @@ QStringList eintraegeIn(const QString& ordner) {
     return eintraegeAus(::opendir(QFile::encodeName(ordner).constData()));
 }
 
-QStringList eintraegeIn(int ordnerFd) {
+QStringList eintraegeIn(int ordnerFd, int* fehler) {
     // fdopendir takes the handle over and reads from its position: a fresh one from the start.
     const int eigener = ::openat(ordnerFd, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (eigener < 0)
+    DIR* d = eigener < 0 ? nullptr : ::fdopendir(eigener);
+    if (!d) {
+        if (fehler)
+            *fehler = errno;
+        if (eigener >= 0)
+            ::close(eigener);
         return {};
-    DIR* d = ::fdopendir(eigener);
-    if (!d)
-        ::close(eigener);
-    return eintraegeAus(d);
+    }
+    return eintraegeAus(d, fehler);
 }
 
 bool istTemporaerName(QStringView eintrag) {

@@ -20,9 +20,10 @@
 
 // The names of the entries of ordner ("." and ".." left out), in the file system's order, read in one
 // pass without a name filter; empty when the folder cannot be read. The second form reads the folder
-// open as ordnerFd (which stays open and unchanged).
+// open as ordnerFd (which stays open and unchanged) and, given fehler, sets it to the system error
+// number that kept the folder from being read whole, else to 0.
 QStringList eintraegeIn(const QString& ordner);
-QStringList eintraegeIn(int ordnerFd);
+QStringList eintraegeIn(int ordnerFd, int* fehler = nullptr);
 
 // Whether eintrag has the name a TTemporaerdatei gives its file while it is not in place.
 bool istTemporaerName(QStringView eintrag);

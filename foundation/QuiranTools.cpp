@@ -4,6 +4,7 @@
 #include "foundation/QuiranOrdner.h"
 #include "foundation/QuiranProjekt.h"
 #include "foundation/QuiranProjektordner.h"
+#include "foundation/QuiranSperrdatei.h"
 #include "foundation/QuiranSpracheinstellungen.h"
 #include "foundation/VizuruzIndex.h"
 #include "foundation/Vizuruz_Converter.h"
@@ -23,13 +24,16 @@
 #include <QScopeGuard>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QSysInfo>
 
 #include <algorithm>
 #include <cerrno>
 #include <exception>
 #include <utility>
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -384,6 +388,82 @@ QString verknuepfungEntfernenText() {
                                                   "entfernen Sie sie; ihr Ziel bleibt dabei unverändert."));
 }
 
+// The parts element of a parts file's index; -1 where it holds none.
+int teileElementVon(const TVizuruzIndex& index) {
+    const int wurzel = index.kind(TVizuruzIndex::WURZEL, XmlProjekt::xml);
+    return wurzel < 0 ? -1 : index.kind(wurzel, XmlProjekt::programmteile);
+}
+
+// Whether a parts file's damage took its parts element: taking it for a project without parts would
+// lose the parts with the next save.
+bool teileLosgeloest(const TVizuruzIndex& index) {
+    return teileElementVon(index) < 0 && !index.schaeden().empty();
+}
+
+// The bytes of the file at pfad, followed as a load follows it; 0, else the system error number.
+int liesDateiBytes(const QString& pfad, QByteArray& bytes) {
+    bytes.clear();
+    // O_NONBLOCK: a pipe at the name must not hang the look; it is no plain file.
+    const int fd = ::open(QFile::encodeName(pfad).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0)
+        return errno;
+    const auto schliesse = qScopeGuard([fd] { ::close(fd); });
+    struct stat st {};
+    if (::fstat(fd, &st) != 0)
+        return errno;
+    if (S_ISDIR(st.st_mode))
+        return EISDIR;
+    if (!S_ISREG(st.st_mode))
+        return EINVAL;
+    char puffer[65536];
+    for (;;) {
+        const ssize_t n = ::read(fd, puffer, sizeof puffer);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            return errno;
+        if (n == 0)
+            return 0;
+        bytes.append(puffer, n);
+    }
+}
+
+// Why the project file datei does not read as a whole file of the program, as the sentence to show;
+// empty where it does. A parts file (teile) must hold its whole parts element as well.
+QString dateiUnlesbarText(const QString& datei, bool teile) {
+    QByteArray bytes;
+    QString text;
+    if (const int fehler = liesDateiBytes(datei, bytes); fehler != 0) {
+        text = getLocalizedText(11480, QStringLiteral("Die Datei <D> kann nicht gelesen werden: <U>"))
+                   .replace(QLatin1String("<U>"), systemfehlerText(fehler));
+    } else {
+        switch (TVizuruz::pruefeDokument(bytes, XmlProjekt::xml)) {
+        case TVizuruz::t_Dokumentbefund::LEER:
+            text = getLocalizedText(11478, QStringLiteral("Die Datei <D> ist leer."));
+            break;
+        case TVizuruz::t_Dokumentbefund::ENDET_VORZEITIG:
+            text = getLocalizedText(11477, QStringLiteral("Die Datei <D> endet vorzeitig: Ihr Ende fehlt, "
+                                                          "etwa weil sie nicht vollständig kopiert oder "
+                                                          "gespeichert wurde."));
+            break;
+        case TVizuruz::t_Dokumentbefund::FREMD:
+            text = getLocalizedText(11479, QStringLiteral("Die Datei <D> ist keine Projektdatei dieses "
+                                                          "Programms, oder ihr Anfang ist beschädigt."));
+            break;
+        case TVizuruz::t_Dokumentbefund::GANZ:
+            if (teile) {
+                QString dokument;
+                TVizuruz::dekodiere(bytes, true, dokument);
+                if (teileLosgeloest(TVizuruzIndex(dokument)))
+                    text = getLocalizedText(11481, QStringLiteral("In der Datei <D> ist der Bereich der "
+                                                                  "Programmteile beschädigt."));
+            }
+            break;
+        }
+    }
+    return text.replace(QLatin1String("<D>"), QDir::toNativeSeparators(datei));
+}
+
 // Why ordner does not open, as pruefung found it: the cause and how to make the folder openable; empty
 // for a folder that opens.
 QString ablehnungsText(const QString& ordner, const t_Ordnerpruefung& pruefung) {
@@ -537,7 +617,8 @@ QString nummerUnbrauchbar(const t_Projektordner& ordner, const QString& basis, c
     return QString();
 }
 
-QString speicherfehlerText(const t_Schreibergebnis& ergebnis) {
+// Why the project was not saved into ordner, as the message to show.
+QString speicherfehlerText(const t_Schreibergebnis& ergebnis, const QString& ordner) {
     switch (ergebnis.fehler) {
     case t_Schreibfehler::DATENTRAEGER_VOLL:
         return getLocalizedText(9302, QStringLiteral("Das Projekt konnte nicht gespeichert werden, weil der "
@@ -553,11 +634,40 @@ QString speicherfehlerText(const t_Schreibergebnis& ergebnis) {
                                                   "speichert. Bitte versuchen Sie es gleich "
                                                   "noch einmal.")),
             ergebnis);
-    default:
+    case t_Schreibfehler::KEIN_ZUGRIFF:
         return getLocalizedText(3165, QStringLiteral("Projekt konnte nicht gespeichert werden. Bitte "
                                                      "prüfen Sie, ob Sie erforderliche Rechte zum "
                                                      "Speichern haben"));
+    default:
+        return setzePlatzhalterEin(
+                   getLocalizedText(11488, QStringLiteral("Das Projekt wurde nicht im Projektordner <O> "
+                                                          "gespeichert: <U>")),
+                   {{QStringLiteral("<U>"), schreibfehlerUrsache(ergebnis)},
+                    {QStringLiteral("<O>"), QDir::toNativeSeparators(QDir::cleanPath(ordner))}}) +
+               QStringLiteral("\r\n\r\n") +
+               getLocalizedText(11490,
+                                QStringLiteral("Die zuletzt gespeicherten Dateien bleiben unverändert. "
+                                               "Beheben Sie die Ursache und speichern Sie dann erneut."));
     }
+}
+
+// The question before a save replaces what another program saved in ordner since this one last read or
+// wrote it there.
+QString anderswoGespeichertText(const QString& ordner) {
+    const QFileInfo kopf(projektDatei(ordner, EXT_PROJEKT));
+    const QFileInfo teile(projektDatei(ordner, EXT_TEILE));
+    const QFileInfo& neuer = teile.lastModified() > kopf.lastModified() ? teile : kopf;
+    return setzePlatzhalterEin(
+        getLocalizedText(
+            11492, QStringLiteral("Das Projekt <N> wurde, nachdem Sie es geöffnet oder zuletzt gespeichert "
+                                  "haben, von einem anderen Programm gespeichert oder von Hand geändert "
+                                  "(Projektdatei <D>, geändert am <Z>). Speichern Sie jetzt, ersetzen Ihre "
+                                  "Eingaben, was dort steht, und es geht verloren. Wollen Sie es trotzdem "
+                                  "überschreiben? Mit „Nein“ bleibt die Datei, wie sie ist; Sie können "
+                                  "Ihre Eingaben dann unter einer anderen Projektnummer speichern.")),
+        {{QStringLiteral("<N>"), QDir(ordner).dirName()},
+         {QStringLiteral("<D>"), QDir::toNativeSeparators(neuer.filePath())},
+         {QStringLiteral("<Z>"), QLocale().toString(neuer.lastModified(), QLocale::ShortFormat)}});
 }
 
 // Creates the project folder in its save folder (made where missing); the cause when it cannot be
@@ -566,15 +676,13 @@ t_Schreibergebnis erzeugeProjektordner(const QString& ordner) {
     const QString pfad = QDir::cleanPath(ordner);
     const QString name = QFileInfo(pfad).fileName();
     errno = 0;
-    if (!QDir().mkpath(QFileInfo(pfad).path())) {
-        const int fehlernummer = errno;
-        return {schreibfehlerAus(fehlernummer), qt_error_string(fehlernummer)};
-    }
+    if (!QDir().mkpath(QFileInfo(pfad).path()))
+        return schreibergebnisAus(errno);
     TOrdner basis = TOrdner::oeffne(QFileInfo(pfad).path());
     if (basis.istOrdner(name))
         return {};
     if (!basis.legeOrdnerAn(name) && !basis.istOrdner(name))
-        return {schreibfehlerAus(basis.fehler()), qt_error_string(basis.fehler())};
+        return schreibergebnisAus(basis.fehler());
     return {};
 }
 
@@ -633,7 +741,74 @@ void TQuiranTools::neuesProjekt() {
                                                          QString(), QString(), true, false);
     firstLoad = false;
     merkeGesichertenStand();
+    vergissDateistand();
     projektErsetzt(true);
+}
+
+void TQuiranTools::merkeDateistand(const QString& ordner, const t_Lesestand& stand) {
+    dateistandOrdner = ordner;
+    dateistand = stand;
+    const QString sperre =
+        mitSchraegstrich(QDir::cleanPath(QFileInfo(ordner).absoluteFilePath())) + PROJEKT_OFFEN_DATEI;
+    if (offenSperre && offenSperrePfad == sperre)
+        return;
+    offenSperre.reset();
+    offenSperrePfad.clear();
+    // Where another program holds it, or no file can be made there, the project is open here unmarked.
+    auto neu = std::make_unique<TSperrdatei>(sperre);
+    if (neu->versuche() == t_Sperrversuch::GEHALTEN) {
+        offenSperre = std::move(neu);
+        offenSperrePfad = sperre;
+    }
+}
+
+void TQuiranTools::vergissDateistand() {
+    dateistandOrdner.clear();
+    dateistand = {};
+    offenSperre.reset();
+    offenSperrePfad.clear();
+}
+
+bool TQuiranTools::istAnderswoGespeichert() const {
+    if (dateistandOrdner.isEmpty())
+        return false;
+    const t_Lesestand jetzt = lesestand(dateistandOrdner);
+    // Files that are gone were deleted, not saved: a save puts the project back. A save under way is
+    // waited for by the save itself.
+    if (jetzt.kopf.groesse < 0 && jetzt.teile.groesse < 0)
+        return false;
+    // A file replaced (another inode) or written over (size, time of change) counts; its rights or a
+    // rename by this program do not.
+    const auto anders = [](const t_Dateistand& a, const t_Dateistand& b) {
+        return a.geraet != b.geraet || a.knoten != b.knoten || a.groesse != b.groesse ||
+               a.geaendertNs != b.geaendertNs;
+    };
+    return anders(jetzt.kopf, dateistand.kopf) || anders(jetzt.teile, dateistand.teile);
+}
+
+bool TQuiranTools::oeffnetAuchWennAnderswoOffen(const QString& basis, const QString& projekt) {
+    const QString ordner = projektOrdner(basis, projekt);
+    if (ordner.isEmpty())
+        return true;
+    const QString sperre = ordner + PROJEKT_OFFEN_DATEI;
+    const std::optional<t_Sperrhalter> halter = TSperrdatei::gehaltenVon(sperre);
+    // This program's own mark: the project is open here already.
+    if (!halter || (halter->pid == QCoreApplication::applicationPid() &&
+                    (halter->rechner.isEmpty() || halter->rechner == QSysInfo::machineHostName())))
+        return true;
+    const QString text =
+        getLocalizedString(11491,
+                           QStringLiteral("Das Projekt <N> ist schon in einem anderen Programm geöffnet."))
+            .replace(QLatin1String("<N>"), QDir(ordner).dirName()) +
+        QStringLiteral("\r\n") + sperrhalterText(sperre) + QStringLiteral("\r\n\r\n") +
+        getLocalizedString(11493,
+                           QStringLiteral("Öffnen Sie es hier ebenfalls, warnt jedes der beiden Programme "
+                                          "vor dem Speichern, wenn das andere inzwischen gespeichert hat. "
+                                          "Wollen Sie es trotzdem öffnen? Mit „Nein“ wird es nicht "
+                                          "geöffnet."))
+            .replace(QLatin1String("<N>"), QDir(ordner).dirName()) +
+        u' ' + offenBleibtText();
+    return zeigeWarnung(text, true) == mrYes;
 }
 
 QString TQuiranTools::kopfStand() const {
@@ -763,9 +938,9 @@ bool TQuiranTools::integriereDaten(const QString& bereich, bool& regionIstIdenti
     // One pass over the file finds its tags, the element of every part and whatever is damaged.
     const auto index = std::make_shared<const TVizuruzIndex>(dokument);
     const int wurzel = index->kind(TVizuruzIndex::WURZEL, XmlProjekt::xml);
-    const int teileElement = wurzel < 0 ? -1 : index->kind(wurzel, XmlProjekt::programmteile);
+    const int teileElement = teileElementVon(*index);
     // So is a file whose parts element is damaged.
-    if (teileElement < 0 && !index->schaeden().empty())
+    if (teileLosgeloest(*index))
         return false;
     if (ueberpruefeRegion) {
         const int info = wurzel < 0 ? -1 : index->kind(wurzel, XmlProjekt::versionsinfo);
@@ -942,9 +1117,11 @@ t_Schreibergebnis TQuiranTools::schreibeProjektdatei(const QString& xml, const Q
     if (!projekt)
         return ohneOrdner;
     const QString nummer = projekt->getProjektnummer();
-    const QString ordner = projektOrdner(basisOrdner(projekt), nummer);
+    const t_Projektordner gesucht = sucheProjektordner(basisOrdner(projekt), nummer);
+    const QString ordner = gesucht.pfad;
+    // A link in the folder's place, or several folders of the number: the cause names them.
     if (ordner.isEmpty())
-        return ohneOrdner;
+        return {t_Schreibfehler::ANDERER, sucheUnbrauchbar(gesucht, nummer)};
     const QString datei = projektDatei(ordner, dateiendung);
     if (const QString geschuetzt = schreibgeschuetzteProjektdatei(ordner, QDir(ordner).dirName());
         !geschuetzt.isEmpty())
@@ -957,9 +1134,7 @@ t_Schreibergebnis TQuiranTools::schreibeProjektdatei(const QString& xml, const Q
     // Written in the folder as it was opened, never through a link put in its place.
     TOrdner projektordner = TOrdner::oeffneOhneVerknuepfung(ordner);
     if (!projektordner.offen())
-        return {projektordner.fehler() == ELOOP ? t_Schreibfehler::VERKNUEPFUNG
-                                                : schreibfehlerAus(projektordner.fehler()),
-                qt_error_string(projektordner.fehler())};
+        return schreibergebnisAus(projektordner.fehler());
     return projektordner.schreibe(QFileInfo(datei).fileName(), TVizuruz::dateiInhalt(xml, true));
 }
 
@@ -992,8 +1167,8 @@ t_DialogueForPermission TQuiranTools::saveProject(bool& permission, bool justVal
     if (QFileInfo(ordner).isDir() && projektverwaltung->saveUnderNewProjectname() && !permission) {
         projektverwaltung->setProjektnummer(nummer);
         if (!justValidate)
-            result = TQuiranBLL::setzeDialog(
-                getLocalizedString(3162, QStringLiteral("Projekt bereits vorhanden. Überschreiben?")), false);
+            result = TQuiranBLL::setzeZerstoerendeFrage(
+                getLocalizedString(3162, QStringLiteral("Projekt bereits vorhanden. Überschreiben?")));
         frage = true;
         fehler = true;
     }
@@ -1004,6 +1179,12 @@ t_DialogueForPermission TQuiranTools::saveProject(bool& permission, bool justVal
         const QString geschuetzt = schreibgeschuetzteProjektdatei(ordner, QDir(ordner).dirName());
         if (!geschuetzt.isEmpty())
             return TQuiranBLL::setzeDialog(schreibgeschuetztText(geschuetzt), true);
+        // The look at what another program saved and the write hold the save folder: no other program
+        // saves between them.
+        const TSpeicherordnerSperre sperre(basis);
+        if (!permission && !projektverwaltung->saveUnderNewProjectname() && istAnderswoGespeichert() &&
+            QFileInfo(ordner).canonicalFilePath() == QFileInfo(dateistandOrdner).canonicalFilePath())
+            return TQuiranBLL::setzeZerstoerendeFrage(anderswoGespeichertText(ordner));
         const bool ordnerNeu = !QFileInfo(ordner).isDir();
         geschrieben = erzeugeProjektordner(ordner);
         if (geschrieben.ok())
@@ -1011,13 +1192,14 @@ t_DialogueForPermission TQuiranTools::saveProject(bool& permission, bool justVal
         if (geschrieben.ok()) {
             projektverwaltung->projectWasRenamed();
             merkeGesichertenStand();
+            merkeDateistand(ordner, lesestand(ordner));
         } else if (ordnerNeu)
             // An empty folder would stand for a project that was never saved and block its number.
             TOrdner::oeffne(basis).entferneLeerenOrdner(QDir(ordner).dirName());
         fehler = !geschrieben.ok();
     }
     if (!frage)
-        result = fehler ? TQuiranBLL::setzeDialog(speicherfehlerText(geschrieben), true)
+        result = fehler ? TQuiranBLL::setzeDialog(speicherfehlerText(geschrieben, ordner), true)
                         : TQuiranBLL::setzeDialog(
                               getLocalizedString(1155, QStringLiteral("The project was saved successfully.")),
                               true);
@@ -1105,12 +1287,14 @@ TQuiranTools::t_Laden TQuiranTools::ladeProjektStand(const QString& projekt, boo
     // Header and parts are read without holding the save folder: when neither changed while both were
     // read, they are one save's. Otherwise another instance saved in between, and they are read again
     // while no other instance can save.
-    const QString ordner = sichererProjektordner(basis, projekt);
-    const t_Lesestand stand = lesestand(ordner);
+    QString ordner = sichererProjektordner(basis, projekt);
+    t_Lesestand stand = lesestand(ordner);
     bool ok = !stand.unterwegs && lies(ordner);
     if (stand.unterwegs || lesestand(ordner) != stand) {
         const TSpeicherordnerSperre sperre(basis);
-        ok = lies(sichererProjektordner(basis, projekt));
+        ordner = sichererProjektordner(basis, projekt);
+        ok = lies(ordner);
+        stand = lesestand(ordner);
     }
     if (!ok || !regionIstIdentisch) {
         stelleWiederHer();
@@ -1121,6 +1305,7 @@ TQuiranTools::t_Laden TQuiranTools::ladeProjektStand(const QString& projekt, boo
         return t_Laden::VERWORFEN;
     }
     merkeGeladenenStand();
+    merkeDateistand(ordner, stand);
     projektErsetzt(true);
     return t_Laden::GELADEN;
 }
@@ -1236,6 +1421,8 @@ bool TQuiranTools::ladeProjekt(const QString& projekt, const QString& alternativ
         zeigeFehler(mehrdeutigeNummerText());
         return false;
     }
+    if (!oeffnetAuchWennAnderswoOffen(basis, projekt))
+        return false;
     bool regionIstIdentisch = true;
     const t_Laden geladen = ladeProjektStand(projekt, regionIstIdentisch, true, alternativePath);
     if (geladen == t_Laden::VERWORFEN)
@@ -1268,8 +1455,12 @@ bool TQuiranTools::ladeProjekt(const QString& projekt, const QString& alternativ
 }
 
 bool TQuiranTools::ladeStartprojekt(const t_Startprojekt& start) {
+    const auto abgelehnt = [this](const QString& grund) {
+        zeigeFehler(grund + QStringLiteral("\r\n\r\n") + offenBleibtText());
+        return false;
+    };
     if (!start.verknuepfung.isEmpty()) {
-        zeigeFehler(setzePlatzhalterEin(
+        return abgelehnt(setzePlatzhalterEin(
             getLocalizedString(
                 11359, QStringLiteral("Die Verknüpfung <L> zeigt auf <Z>, doch dort steht nichts mehr: Das "
                                       "Projekt wurde umbenannt, verschoben oder gelöscht. Öffnen Sie es aus "
@@ -1277,18 +1468,14 @@ bool TQuiranTools::ladeStartprojekt(const t_Startprojekt& start) {
                                       "und legen Sie die Verknüpfung neu an.")),
             {{QStringLiteral("<L>"), QDir::toNativeSeparators(start.verknuepfung)},
              {QStringLiteral("<Z>"), QDir::toNativeSeparators(start.verknuepfungsziel)}}));
-        return false;
     }
-    if (!QFileInfo(start.ordner).isDir() || !QFileInfo(start.basis).isDir()) {
-        zeigeFehler(ablehnungsText(start.ordner, nichtGefunden()));
-        return false;
-    }
+    if (!QFileInfo(start.ordner).isDir() || !QFileInfo(start.basis).isDir())
+        return abgelehnt(ablehnungsText(start.ordner, nichtGefunden()));
     // A folder that cannot be this project is refused before anything in it is touched: a copy must
     // never open, nor finish or undo anything, as the original.
     if (!start.oeffenbar()) {
         const QString text = ordnerAblehnung(start.ordner, start.nummer);
-        zeigeFehler(text.isEmpty() ? ladefehlerText() : text);
-        return false;
+        return abgelehnt(text.isEmpty() ? ungueltigeNummerText() : text);
     }
     // The folder above the launcher's is this project's save folder, also outside the usual one.
     return ladeProjekt(start.nummer, start.basis);
@@ -1298,22 +1485,43 @@ QString TQuiranTools::ordnerAblehnung(const QString& ordner, const QString& numm
     return ablehnungsText(ordner, pruefeProjektordner(ordner, nummer));
 }
 
-QString TQuiranTools::ladefehlerText() const {
-    return getLocalizedString(3106, QStringLiteral("Bei dem Laden der Datei trat ein Fehler auf.\r\n"
-                                                   "Bitte vergewissern Sie sich, dass Sie eine korrekte "
-                                                   "Datei geladen haben."));
+QString TQuiranTools::offenBleibtText() const {
+    // At the start no project was open before: the program goes on with a new one.
+    return startVorgang
+               ? getLocalizedString(11483, QStringLiteral("Das Programm beginnt stattdessen mit einem "
+                                                          "neuen Projekt."))
+               : getLocalizedString(11482, QStringLiteral("Das geöffnete Projekt bleibt geöffnet."));
 }
 
 QString TQuiranTools::ladefehlerText(const QString& projekt, const QString& alternativePath) const {
     const QString basis = ladeBasis(alternativePath, saveDir);
+    const auto abgelehnt = [this](const QString& grund) {
+        return grund + QStringLiteral("\r\n\r\n") + offenBleibtText();
+    };
     if (basis.isEmpty())
-        return ablehnungsText(mitSchraegstrich(alternativePath) + projekt, nichtGefunden());
+        return abgelehnt(ablehnungsText(mitSchraegstrich(alternativePath) + projekt, nichtGefunden()));
     const t_Projektordner gesucht = sucheProjektordner(basis, projekt);
     if (const QString text = sucheUnbrauchbar(gesucht, projekt); !text.isEmpty())
-        return text;
+        return abgelehnt(text);
     // What the folder's names tell; a folder whose names are right holds a file that cannot be read.
-    const QString text = ordnerAblehnung(gesucht.pfad, QDir(gesucht.pfad).dirName());
-    return text.isEmpty() ? ladefehlerText() : text;
+    const QString name = QDir(gesucht.pfad).dirName();
+    if (const QString text = ordnerAblehnung(gesucht.pfad, name); !text.isEmpty())
+        return abgelehnt(text);
+    QString ursache = dateiUnlesbarText(projektDatei(gesucht.pfad, EXT_PROJEKT), false);
+    if (ursache.isEmpty())
+        ursache = dateiUnlesbarText(projektDatei(gesucht.pfad, EXT_TEILE), true);
+    const QString ordner = QDir::toNativeSeparators(QDir::cleanPath(gesucht.pfad));
+    if (ursache.isEmpty())
+        ursache = getLocalizedString(11484, QStringLiteral("Die Dateien im Projektordner <O> ließen sich "
+                                                           "nicht als Projekt lesen."))
+                      .replace(QLatin1String("<O>"), ordner);
+    return getLocalizedString(11476, QStringLiteral("Das Projekt <N> konnte nicht geöffnet werden."))
+               .replace(QLatin1String("<N>"), name) +
+           QStringLiteral("\r\n") + ursache + QStringLiteral("\r\n\r\n") + offenBleibtText() + u' ' +
+           getLocalizedString(11485, QStringLiteral("Die Datei bleibt unverändert. Legen Sie eine Sicherung "
+                                                    "der Datei in den Projektordner <O> und öffnen Sie das "
+                                                    "Projekt dann erneut."))
+               .replace(QLatin1String("<O>"), ordner);
 }
 
 void TQuiranTools::druckeAusdruck(t_enumProgrammteil gewaehlt, t_AusdruckOptionen& optionen) {
@@ -1357,15 +1565,15 @@ std::vector<std::unique_ptr<TQuiranProjekt>> TQuiranTools::listProjekte(const QS
         // stands, refused, with the details of whatever header it holds.
         const t_Ordnerpruefung pruefung = pruefeProjektordner(ordner, name);
         std::unique_ptr<TQuiranProjekt> p;
-        if (pruefung.befund == t_Ordnerbefund::OEFFENBAR) {
+        if (pruefung.befund == t_Ordnerbefund::OEFFENBAR)
             p = leseKopf(projektDatei(ordner + QLatin1Char('/'), EXT_PROJEKT), name);
-            // A header that cannot be read opens no project either.
-            if (!p)
-                continue;
+        if (p) {
             // The folder names the project, whatever number its header holds.
             p->setProjektnummer(name);
             p->projectWasRenamed();
         } else {
+            // A header that cannot be read (cut off, say) opens no project either; opening the folder
+            // tells why.
             const std::unique_ptr<TQuiranProjekt> kopf =
                 leseKopf(ordner + QLatin1Char('/') + dateiName(pruefung.nummer, EXT_PROJEKT), QString());
             const auto feld = [&kopf](QString (TQuiranProjekt::*wert)() const) {
@@ -1398,9 +1606,12 @@ QString TQuiranTools::offenerProjektordner() const {
 }
 
 bool TQuiranTools::istOffenesProjekt(const TQuiranProjekt& gelistet) const {
+    return !gelistet.istAbgelehnt() && istOffenerProjektordner(saveDir + gelistet.getProjektnummer());
+}
+
+bool TQuiranTools::istOffenerProjektordner(const QString& ordner) const {
     const QString offen = QFileInfo(offenerProjektordner()).canonicalFilePath();
-    return !offen.isEmpty() && !gelistet.istAbgelehnt() &&
-           QFileInfo(saveDir + gelistet.getProjektnummer()).canonicalFilePath() == offen;
+    return !offen.isEmpty() && QFileInfo(ordner).canonicalFilePath() == offen;
 }
 
 QStringList TQuiranTools::listVerfuegbareProjekte() const {
@@ -1420,7 +1631,11 @@ bool TQuiranTools::renameProject(const QString& oldProject, QString& newProject,
         neu.suche != t_Ordnersuche::GEFUNDEN || oldProject.compare(newProject, Qt::CaseInsensitive) == 0 ||
         QFileInfo::exists(neu.pfad) || !QFileInfo(alt.pfad).isDir() ||
         istProjektnummerZuLang(savePath, newProject)) {
-        if (ursache && alt.suche == t_Ordnersuche::GEFUNDEN && !QFileInfo(alt.pfad).isDir())
+        // A link put at the old folder's name, or several folders of that name: the cause names them.
+        if (const QString text = sucheUnbrauchbar(alt, oldProject);
+            ursache && !oldProject.isEmpty() && !text.isEmpty())
+            *ursache = {t_Schreibfehler::ANDERER, text};
+        else if (ursache && alt.suche == t_Ordnersuche::GEFUNDEN && !QFileInfo(alt.pfad).isDir())
             *ursache = {t_Schreibfehler::ANDERER, ablehnungsText(alt.pfad, nichtGefunden())};
         else if (ursache && neu.suche == t_Ordnersuche::GEFUNDEN && QFileInfo::exists(neu.pfad))
             *ursache = {t_Schreibfehler::ANDERER, belegterNameText(neu.pfad)};
@@ -1455,8 +1670,7 @@ t_DialogueForPermission TQuiranTools::renameProject(TQuiranProjekt* proj, bool& 
                                        true);
     // The open project is the renamed one when it lies in that very folder, not when it is a project
     // of that number opened from elsewhere: its header follows, so that its next save keeps the change.
-    const QString offen = QFileInfo(offenerProjektordner()).canonicalFilePath();
-    const bool istOffen = !offen.isEmpty() && QFileInfo(basis + alt).canonicalFilePath() == offen;
+    const bool istOffen = istOffenerProjektordner(basis + alt);
     const auto uebernimmInOffenesProjekt = [this, istOffen, proj] {
         if (projektverwaltung && istOffen) {
             projektverwaltung->setProjektnummer(proj->getProjektnummer());
@@ -1467,6 +1681,8 @@ t_DialogueForPermission TQuiranTools::renameProject(TQuiranProjekt* proj, bool& 
             projektverwaltung->projectWasRenamed();
             // The header on the disk is this one now; unsaved changes of the parts stay unsaved.
             gesicherterKopf = kopfStand();
+            const QString ordner = offenerProjektordner();
+            merkeDateistand(ordner, lesestand(ordner));
         }
     };
     // The header file that takes the details, its cause and the fix when it could not be written.
@@ -1497,6 +1713,9 @@ t_DialogueForPermission TQuiranTools::renameProject(TQuiranProjekt* proj, bool& 
     if (nummer.compare(alt, Qt::CaseInsensitive) == 0) {
         // The number stays (the folder names the project): the other details are saved in place.
         proj->setProjektnummer(alt);
+        // A link put in the folder's place is named as such.
+        if (const QString text = sucheUnbrauchbar(sucheProjektordner(basis, alt), alt); !text.isEmpty())
+            return TQuiranBLL::setzeDialog(text, true);
         if (!proj->projectExists())
             return TQuiranBLL::setzeDialog(
                 ablehnungsText(mitSchraegstrich(basis) + alt, nichtGefunden()) + QStringLiteral("\r\n\r\n") +
@@ -1533,14 +1752,17 @@ t_DialogueForPermission TQuiranTools::renameProject(TQuiranProjekt* proj, bool& 
     const bool zielVorhanden = QFileInfo(zielOrdner).isDir();
     if (!permission && zielVorhanden) {
         proj->setProjektnummer(alt);
-        return TQuiranBLL::setzeDialog(
-            getLocalizedString(1276, QStringLiteral("There is already an existing project with")), false);
+        return TQuiranBLL::setzeZerstoerendeFrage(
+            getLocalizedString(1276, QStringLiteral("There is already an existing project with")));
     }
-    const QString altOrdner = sucheProjektordner(basis, alt).pfad;
-    const auto umbenennfehler = [this, &altOrdner, &alt](const t_Schreibergebnis& e) {
+    const t_Projektordner altGesucht = sucheProjektordner(basis, alt);
+    const QString altOrdner = altGesucht.pfad;
+    // The folder renamed is named also where none of that number could be found (a link in its place).
+    const QString altAnzeige = altOrdner.isEmpty() ? mitSchraegstrich(basis) + alt : altOrdner;
+    const auto umbenennfehler = [this, &altAnzeige, &alt](const t_Schreibergebnis& e) {
         return TQuiranBLL::setzeDialog(
             schreibfehlerMeldung(getLocalizedString(3132, QStringLiteral("Fehler. Konnte nicht umbenennen.")),
-                                 altOrdner, e) +
+                                 altAnzeige, e) +
                 QStringLiteral("\r\n\r\n") +
                 getLocalizedString(11364,
                                    QStringLiteral("Das Projekt behält seine Nummer <X>. Beheben Sie die "
@@ -1551,9 +1773,10 @@ t_DialogueForPermission TQuiranTools::renameProject(TQuiranProjekt* proj, bool& 
     // With permission the existing project is moved aside and deleted only once the rename worked.
     QString beiseite;
     if (permission && zielVorhanden) {
-        const t_Schreibergebnis e = altOrdner.isEmpty()
-                                        ? t_Schreibergebnis{t_Schreibfehler::ANDERER, QString()}
-                                        : legeProjektordnerBeiseite(zielOrdner, altOrdner, beiseite);
+        const t_Schreibergebnis e =
+            altOrdner.isEmpty()
+                ? t_Schreibergebnis{t_Schreibfehler::ANDERER, sucheUnbrauchbar(altGesucht, alt)}
+                : legeProjektordnerBeiseite(zielOrdner, altOrdner, beiseite);
         if (!e.ok()) {
             proj->setProjektnummer(alt);
             return umbenennfehler(e);
@@ -1562,6 +1785,12 @@ t_DialogueForPermission TQuiranTools::renameProject(TQuiranProjekt* proj, bool& 
     }
     QString neuerName = nummer;
     t_Schreibergebnis umbenannt{t_Schreibfehler::ANDERER, QString()};
+    // The mark of the open project stays with its folder's name, not with the folder: it goes before the
+    // rename and is made anew after it.
+    if (istOffen) {
+        offenSperre.reset();
+        offenSperrePfad.clear();
+    }
     if (renameProject(alt, neuerName, basis, &umbenannt)) {
         proj->setProjektnummer(neuerName);
         if (const t_Schreibergebnis e = schreibeProjektdatei(proj->createXML(true), EXT_PROJEKT, proj);
@@ -1579,6 +1808,8 @@ t_DialogueForPermission TQuiranTools::renameProject(TQuiranProjekt* proj, bool& 
     } else {
         if (!beiseite.isEmpty())
             holeProjektordnerZurueck(beiseite, altOrdner);
+        if (istOffen)
+            merkeDateistand(dateistandOrdner, dateistand);
         result = umbenennfehler(umbenannt);
     }
     proj->setProjektnummer(neuerName);
@@ -1600,14 +1831,22 @@ t_DialogueForPermission TQuiranTools::deleteProject(const QString& projName, boo
         return keinDialog;
     const QString name = QDir(ordner).dirName();
     const QString anzeige = QDir::toNativeSeparators(QDir::cleanPath(ordner));
-    if (!permission)
-        return TQuiranBLL::setzeDialog(
-            setzePlatzhalterEin(
-                getLocalizedString(11351, QStringLiteral("Wollen Sie das Projekt <X> wirklich löschen? Der "
-                                                         "Projektordner <Y> wird mit allen Dateien darin "
-                                                         "gelöscht.")),
-                {{QStringLiteral("<X>"), name}, {QStringLiteral("<Y>"), anzeige}}),
-            false);
+    if (!permission) {
+        // The open project goes with its folder: the question says so.
+        const QString frage =
+            istOffenerProjektordner(ordner)
+                ? getLocalizedString(11489,
+                                     QStringLiteral("Das Projekt <X> ist das geöffnete Projekt. Wollen Sie "
+                                                    "es wirklich löschen? Der Projektordner <Y> wird mit "
+                                                    "allen Dateien darin gelöscht, das Projekt wird "
+                                                    "geschlossen, und ein neues, leeres Projekt wird "
+                                                    "geöffnet."))
+                : getLocalizedString(11351, QStringLiteral("Wollen Sie das Projekt <X> wirklich löschen? Der "
+                                                           "Projektordner <Y> wird mit allen Dateien darin "
+                                                           "gelöscht."));
+        return TQuiranBLL::setzeZerstoerendeFrage(
+            setzePlatzhalterEin(frage, {{QStringLiteral("<X>"), name}, {QStringLiteral("<Y>"), anzeige}}));
+    }
     // The folder is opened once and emptied through that opening: a link put in its place meanwhile
     // is never followed, and stays.
     const QStringList uebrig = TOrdner::oeffne(basis).loescheBaum(name);
@@ -1630,53 +1869,41 @@ t_DialogueForPermission TQuiranTools::deleteProject(const QString& projName, boo
 
 namespace {
 
-// Copies the folder quelle to ziel (which must not exist) file by file and reads every copy back
-// against its original. Links and special files are not copied: such a folder stays where it is.
-bool kopiereOrdnerGeprueft(const QString& quelle, const QString& ziel) {
-    if (!QDir().mkdir(ziel))
+// Moves the project folder name of the open save folder quelle into the open save folder ziel. The
+// folder is opened once, without following a link, and moved or copied through that opening, so that
+// a link put at its name meanwhile (by another account that can write to the save folder) leads
+// nowhere: a rename that moved such a link instead puts it back, and a copy reads only the folder
+// opened. A rename works only on one file system; elsewhere the folder is copied under a hidden name,
+// checked, given its name and only then removed at its old place.
+bool verschiebeOrdner(TOrdner& quelle, TOrdner& ziel, const QString& name) {
+    const TOrdner ordner = quelle.unterordner(name);
+    if (!ordner.offen())
         return false;
-    const QFileInfoList eintraege = QDir(quelle).entryInfoList(
-        QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
-    for (const QFileInfo& e : eintraege) {
-        const QString nach = ziel + QLatin1Char('/') + e.fileName();
-        if (e.isSymLink())
-            return false;
-        if (e.isDir()) {
-            if (!kopiereOrdnerGeprueft(e.filePath(), nach))
-                return false;
-            continue;
-        }
-        if (!e.isFile() || !QFile::copy(e.filePath(), nach))
-            return false;
-        QFile a(e.filePath());
-        QFile b(nach);
-        if (!a.open(QIODevice::ReadOnly) || !b.open(QIODevice::ReadOnly) || a.size() != b.size())
-            return false;
-        while (!a.atEnd()) {
-            const QByteArray stueck = a.read(1 << 16);
-            if (stueck.isEmpty() || b.read(stueck.size()) != stueck)
-                return false;
-        }
-        if (!b.atEnd())
-            return false;
+    if (quelle.benenneUmOhneErsetzen(name, ziel, name)) {
+        if (ziel.haelt(name, ordner))
+            return true;
+        ziel.benenneUmOhneErsetzen(name, quelle, name);
+        return false;
     }
-    return true;
-}
-
-// Moves one project folder. A rename works only on one file system; elsewhere the folder is copied
-// under a hidden name, checked, given its name and only then removed at its old place.
-bool verschiebeOrdner(const QString& quelle, const QString& ziel) {
-    if (QDir().rename(quelle, ziel))
-        return true;
-    const QString zwischen =
-        QFileInfo(ziel).absolutePath() + QStringLiteral("/.quiran-kopie-") + QFileInfo(ziel).fileName();
-    DeleteDirectoryTree(zwischen);
-    if (!kopiereOrdnerGeprueft(quelle, zwischen) || !QDir().rename(zwischen, ziel)) {
-        DeleteDirectoryTree(zwischen);
+    if (quelle.fehler() != EXDEV)
+        return false;
+    const QString zwischen = QStringLiteral(".quiran-kopie-") + name;
+    // What a move killed while copying left goes first; a link at that name stays and stops the move.
+    ziel.loescheBaum(zwischen);
+    bool kopiert = ziel.legeOrdnerAn(zwischen, 0700);
+    if (kopiert) {
+        TOrdner kopie = ziel.unterordner(zwischen);
+        struct stat st {};
+        kopiert = kopie.offen() && ordner.kopiereInhaltNach(kopie) && ordner.status(st) &&
+                  ::fchmod(kopie.handle(), st.st_mode & 07777) == 0 &&
+                  ziel.benenneUmOhneErsetzen(zwischen, ziel, name);
+    }
+    if (!kopiert) {
+        ziel.loescheBaum(zwischen);
         return false;
     }
     // Whatever could not be removed stays beside the complete copy; nothing is lost.
-    return DeleteDirectoryTree(quelle).isEmpty();
+    return quelle.loescheBaum(name).isEmpty();
 }
 
 } // namespace
@@ -1740,28 +1967,36 @@ TQuiranTools::t_Ordnerumzug TQuiranTools::verschiebeProjektordner(const QString&
     if (umzug.zielInnen)
         return umzug;
     umzug.ohneZiel = !QDir().mkpath(ziel);
+    // Both save folders are opened once; every project folder is looked at and moved in them.
+    TOrdner quellOrdner = TOrdner::oeffne(quelle);
+    TOrdner zielOrdner = TOrdner::oeffne(ziel);
+    umzug.ohneZiel = umzug.ohneZiel || !zielOrdner.offen();
     if (umzug.ohneZiel)
         return umzug;
-    for (const QString& name : QDir(quelle).entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden)) {
-        const QFileInfo info(quelle + name);
+    QStringList namen = quellOrdner.eintraege();
+    namen.sort();
+    for (const QString& name : std::as_const(namen)) {
         // Only project folders move, those the project list shows: also one that does not open as it
         // stands, which would otherwise stay behind unseen. What a replacing rename set aside stays. A
         // link to a project folder stays too, and is named: nothing moves through a link.
-        if (name.startsWith(QLatin1Char('.')) || !haeltProjektdateien(quelle + name))
+        const t_Eintragsart art = quellOrdner.art(name);
+        if (name.startsWith(QLatin1Char('.')) ||
+            (art != t_Eintragsart::ORDNER && art != t_Eintragsart::VERKNUEPFUNG) ||
+            !haeltProjektdateien(quelle + name))
             continue;
-        if (info.isSymLink()) {
-            umzug.verknuepfungen << name;
+        if (art == t_Eintragsart::VERKNUEPFUNG) {
+            if (QFileInfo(quelle + name).isDir())
+                umzug.verknuepfungen << name;
             continue;
         }
         // The project folders find a project by its name in any letter case, so such a name is taken.
-        const QStringList vorhanden =
-            QDir(ziel).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
+        const QStringList vorhanden = zielOrdner.eintraege();
         const bool belegt = std::any_of(vorhanden.cbegin(), vorhanden.cend(), [&name](const QString& v) {
             return v.compare(name, Qt::CaseInsensitive) == 0;
         });
         if (belegt)
             umzug.belegt << name;
-        else if (!verschiebeOrdner(quelle + name, ziel + name))
+        else if (!verschiebeOrdner(quellOrdner, zielOrdner, name))
             umzug.nichtVerschoben << name;
     }
     return umzug;
@@ -1870,6 +2105,59 @@ QString getLocalizedTextRec(const t_LocalizedString& localized) {
     return getLocalizedText(localized.translationID, localized.translationDescription);
 }
 
+QString systemfehlerText(int fehlernummer) {
+    switch (fehlernummer) {
+    case ENOENT:
+        return getLocalizedText(11461, QStringLiteral("Die Datei oder der Ordner ist nicht vorhanden."));
+    case EACCES:
+    case EPERM:
+        return getLocalizedText(11462, QStringLiteral("Es fehlen die nötigen Rechte."));
+    case EROFS:
+        return getLocalizedText(11463, QStringLiteral("Der Datenträger ist schreibgeschützt."));
+    case ENOSPC:
+    case EDQUOT:
+        return getLocalizedText(9341, QStringLiteral("Der Datenträger ist voll."));
+    case ENAMETOOLONG:
+        return getLocalizedText(9344, QStringLiteral("Der Name ist für das Dateisystem zu lang."));
+    case ENOTDIR:
+        return getLocalizedText(11465,
+                                QStringLiteral("Ein Teil des Pfades ist kein Ordner, sondern eine Datei."));
+    case EISDIR:
+        return getLocalizedText(11466, QStringLiteral("An dieser Stelle steht ein Ordner, keine Datei."));
+    case ELOOP:
+        return getLocalizedText(11467, QStringLiteral("An dieser Stelle steht eine symbolische Verknüpfung; "
+                                                      "ihr folgt das Programm nicht."));
+    case EEXIST:
+    case ENOTEMPTY:
+        return getLocalizedText(11468,
+                                QStringLiteral("An dieser Stelle steht schon eine Datei oder ein Ordner."));
+    case EBUSY:
+    case ETXTBSY:
+        return getLocalizedText(11469, QStringLiteral("Die Datei oder der Ordner wird gerade von einem "
+                                                      "anderen Programm benutzt."));
+    case EFBIG:
+        return getLocalizedText(11474, QStringLiteral("Die Datei wird größer, als der Datenträger oder das "
+                                                      "System erlaubt."));
+    case EIO:
+        return getLocalizedText(11470,
+                                QStringLiteral("Der Datenträger meldet einen Lese- oder Schreibfehler."));
+    case EINVAL:
+        return getLocalizedText(11471, QStringLiteral("An dieser Stelle steht keine gewöhnliche Datei, oder "
+                                                      "der Name ist hier nicht zulässig."));
+    case EXDEV:
+        return getLocalizedText(11472,
+                                QStringLiteral("Quelle und Ziel liegen auf verschiedenen Datenträgern."));
+    case EMFILE:
+    case ENFILE:
+    case ENOMEM:
+        return getLocalizedText(11473, QStringLiteral("Dem System fehlen gerade die Mittel dafür (zu viele "
+                                                      "offene Dateien oder zu wenig Speicher)."));
+    default:
+        return getLocalizedText(11475, QStringLiteral("Das Betriebssystem meldet den Fehler Nr. <N>."))
+            .replace(QLatin1String("<N>"), QString::number(fehlernummer));
+    }
+}
+
 QString schreibfehlerUrsache(const t_Schreibergebnis& ergebnis) {
     switch (ergebnis.fehler) {
     case t_Schreibfehler::KEINER:
@@ -1893,7 +2181,8 @@ QString schreibfehlerUrsache(const t_Schreibergebnis& ergebnis) {
     case t_Schreibfehler::ANDERER:
         break;
     }
-    return ergebnis.meldung;
+    // The system's own text is English whatever the user reads: its number is told instead.
+    return ergebnis.fehlernummer != 0 ? systemfehlerText(ergebnis.fehlernummer) : ergebnis.meldung;
 }
 
 QString schreibfehlerMeldung(const QString& was, const QString& datei, const t_Schreibergebnis& ergebnis) {

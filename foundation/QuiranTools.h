@@ -3,6 +3,7 @@
 #include "foundation/QuiranBilder.h"
 #include "foundation/QuiranLadeverluste.h"
 #include "foundation/QuiranProgrammteil.h"
+#include "foundation/QuiranProjektordner.h"
 #include "foundation/QuiranScaleHelper.h"
 #include "foundation/QuiranXmlKonstanten.h"
 
@@ -19,6 +20,7 @@
 
 class QPainter;
 class QSettings;
+class TSperrdatei;
 struct t_Schreibergebnis;
 class TQuiranSpracheinstellungen;
 class TQuiranProjekt;
@@ -45,6 +47,8 @@ inline constexpr QLatin1String EXT_QUIRAN4{"quiran4"};
 inline constexpr QLatin1String DATA_ORDNER{"data/"};
 inline constexpr QLatin1String VORLAGE_NAME{"standard"};
 inline constexpr QLatin1String BENUTZER_UNTERPFAD{"Tervane/Quiran pro/benutzerdaten/"};
+// The lock file in a project folder that marks the project as open in a running program.
+inline constexpr QLatin1String PROJEKT_OFFEN_DATEI{".quiran-offen"};
 
 // The program's modes, each off by default.
 struct t_QuiranProgrammModi {
@@ -213,6 +217,10 @@ public:
     void setBeiProjektwechsel(std::function<void()> aktion) { beiProjektwechsel = std::move(aktion); }
     // Whether the project differs from what was last saved, loaded or started new.
     bool hatUngesicherteAenderungen();
+    // Whether the files of the open project's folder are no longer those this program last read or
+    // wrote there: another program saved it since (or someone replaced them by hand). A save asks before
+    // it replaces them.
+    bool istAnderswoGespeichert() const;
     void druckeAusdruck(t_enumProgrammteil gewaehlt, t_AusdruckOptionen& optionen);
 
     // The drawing overview (foundation/QuiranZeichnungsuebersicht.cpp): a page that links the customer
@@ -240,9 +248,14 @@ public:
     // Whether an entry of listProjekte is the open project: its very folder, not another one of that
     // number (a copy opened from elsewhere).
     bool istOffenesProjekt(const TQuiranProjekt& gelistet) const;
+    // Whether ordner is the folder of the open project, the same one on the disk.
+    bool istOffenerProjektordner(const QString& ordner) const;
     // Why ordner does not open as project nummer, as the message to show: the cause and how to make it
     // openable. Empty when its names are right (foundation/QuiranProjektordner.h).
     static QString ordnerAblehnung(const QString& ordner, const QString& nummer);
+    // What a refused load leaves open, as the sentence that ends its message: the project open before,
+    // or, at the start, a new one.
+    QString offenBleibtText() const;
     QStringList listVerfuegbareProjekte() const;
     t_DialogueForPermission renameProject(TQuiranProjekt* proj, bool& permission, bool& succeeded);
     static bool renameProject(const QString& oldProject, QString& newProject, const QString& savePath,
@@ -383,9 +396,8 @@ private:
     // user works on with what was read.
     bool nimmLadeverlusteHin();
     // Why project projekt below alternativePath (else the save folder) did not load, as the message to
-    // show; the generic load error where its folder's names are right.
+    // show: the project, its file and the cause, and what stays open.
     QString ladefehlerText(const QString& projekt, const QString& alternativePath) const;
-    QString ladefehlerText() const;
     // The header in the file datei, read for the list; nullptr where it cannot be read.
     std::unique_ptr<TQuiranProjekt> leseKopf(const QString& datei, const QString& ordnerName);
     t_Schreibergebnis schreibeProjektdateien(const QString& ordner, const QString& nummer);
@@ -420,6 +432,20 @@ private:
     // The region the parts file read last was calculated with; 0 where it names none.
     int regionDerDatei = 0;
 
+    // The open project's folder as this program last read or wrote it there, the stand of its files then,
+    // and the lock file that marks it as open in this program (none where another program held it).
+    QString dateistandOrdner;
+    t_Lesestand dateistand;
+    std::unique_ptr<TSperrdatei> offenSperre;
+    QString offenSperrePfad;
+    // Remembers the stand of ordner's files after this program read or wrote them, and marks the
+    // project there as open in this program.
+    void merkeDateistand(const QString& ordner, const t_Lesestand& stand);
+    void vergissDateistand();
+    // Whether the project of number projekt below basis is to be opened: where another running program
+    // has it open, the user is told and asked.
+    bool oeffnetAuchWennAnderswoOffen(const QString& basis, const QString& projekt);
+
     QStringList kommandozeile;
     quint64 projektStand = 0;
     std::function<void()> beiProjektwechsel;
@@ -432,7 +458,10 @@ TQuiranTools* getToolsInstance();
 void setToolsInstance(TQuiranTools* tools);
 QString getLocalizedText(int id, const QString& description);
 QString getLocalizedTextRec(const t_LocalizedString& localized);
-// The cause of a failed write as the user reads it; the system's own text where no cause is known.
+// The cause a system error number (errno) names, as a sentence in the user's language; messages show it
+// instead of the system's own text, which is English whatever the user reads.
+QString systemfehlerText(int fehlernummer);
+// The cause of a failed write as the user reads it, in the user's language.
 QString schreibfehlerUrsache(const t_Schreibergebnis& ergebnis);
 // A failed write's message: what failed (was), the file on a line of its own, then the cause.
 QString schreibfehlerMeldung(const QString& was, const QString& datei, const t_Schreibergebnis& ergebnis);

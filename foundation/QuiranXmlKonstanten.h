@@ -38,6 +38,8 @@ struct t_DialogueForPermission {
     bool haveToShow = false;
     QString translation;
     bool isItJustAMessage = false;
+    // A question whose Yes deletes or overwrites: No has the focus first, so that Return keeps what is.
+    bool neinZuerst = false;
 };
 
 struct t_AusdruckOptionen {

@@ -162,19 +162,27 @@ t_Schreibfehler schreibfehlerAus(int fehlernummer) {
     case EPERM:
     case EROFS:
         return t_Schreibfehler::KEIN_ZUGRIFF;
+    // What the program opens without following a link fails so where a link stands.
+    case ELOOP:
+        return t_Schreibfehler::VERKNUEPFUNG;
     default:
         return t_Schreibfehler::ANDERER;
     }
 }
 
+t_Schreibergebnis schreibergebnisAus(int fehlernummer) {
+    return {schreibfehlerAus(fehlernummer), qt_error_string(fehlernummer), fehlernummer};
+}
+
 t_Schreibergebnis schreibeAtomar(const QString& path, const QByteArray& bytes) {
+    // A path that names a folder names no file.
     if (path.isEmpty() || path.endsWith(QLatin1Char('/')))
-        return {t_Schreibfehler::ANDERER, QStringLiteral("Kein Dateiname")};
+        return schreibergebnisAus(EISDIR);
     const QFileInfo info(path);
     // The folder is opened once; the checks and the write are made in it.
     TOrdner ordner = TOrdner::oeffne(info.path());
     if (!ordner.offen())
-        return {schreibfehlerAus(ordner.fehler()), qt_error_string(ordner.fehler())};
+        return schreibergebnisAus(ordner.fehler());
     return ordner.schreibe(info.fileName(), bytes);
 }
 
@@ -240,18 +248,39 @@ bool TVizuruz::dekodiere(const QByteArray& bytes, bool Kodiert, QString& Content
     return true;
 }
 
-bool TVizuruz::elementAus(const QByteArray& bytes, const QString& tag, QString& Content) {
-    QString text;
-    Content.clear();
-    if (!dekodiere(bytes, true, text))
-        return false;
+namespace {
+
+TVizuruz::t_Dokumentbefund befundDesTexts(const QString& text, const QString& tag) {
+    using B = TVizuruz::t_Dokumentbefund;
     const QString auf = oeffnendesTag(tag);
     const QString zu = schliessendesTag(tag);
     const QStringView kern = QStringView(text).trimmed();
-    if (kern.size() < auf.size() + zu.size() || !kern.startsWith(auf) || !kern.endsWith(zu))
+    if (kern.isEmpty())
+        return B::LEER;
+    // A file cut inside its very first tag holds the beginning of it.
+    if (!kern.startsWith(auf))
+        return auf.startsWith(kern) ? B::ENDET_VORZEITIG : B::FREMD;
+    return kern.size() >= auf.size() + zu.size() && kern.endsWith(zu) ? B::GANZ : B::ENDET_VORZEITIG;
+}
+
+} // namespace
+
+bool TVizuruz::elementAus(const QByteArray& bytes, const QString& tag, QString& Content) {
+    QString text;
+    Content.clear();
+    if (!dekodiere(bytes, true, text) || befundDesTexts(text, tag) != t_Dokumentbefund::GANZ)
         return false;
+    const QStringView kern = QStringView(text).trimmed();
     Content = kern.sliced(tag.size() + 2, kern.size() - 2 * tag.size() - 5).toString();
     return true;
+}
+
+TVizuruz::t_Dokumentbefund TVizuruz::pruefeDokument(const QByteArray& bytes, const QString& tag) {
+    QString text;
+    // A UTF-16 file of an odd length was cut inside its last character.
+    if (!dekodiere(bytes, true, text))
+        return t_Dokumentbefund::ENDET_VORZEITIG;
+    return befundDesTexts(text, tag);
 }
 
 void TVizuruz::saveFile(const QString& Text, bool& Error) const {
@@ -503,12 +532,7 @@ bool TVizuruz::loadElement(const QString& Path, const QString& tag, QString& Con
 bool TVizuruz::loadDokument(const QString& Path, const QString& tag, QString& Content) {
     Content.clear();
     QString text;
-    if (!load(Path, true, text, false))
-        return false;
-    const QString auf = oeffnendesTag(tag);
-    const QString zu = schliessendesTag(tag);
-    const QStringView kern = QStringView(text).trimmed();
-    if (kern.size() < auf.size() + zu.size() || !kern.startsWith(auf) || !kern.endsWith(zu))
+    if (!load(Path, true, text, false) || befundDesTexts(text, tag) != t_Dokumentbefund::GANZ)
         return false;
     Content = std::move(text);
     return true;

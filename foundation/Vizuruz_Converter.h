@@ -33,7 +33,12 @@ enum class t_Schreibfehler {
 
 struct t_Schreibergebnis {
     t_Schreibfehler fehler = t_Schreibfehler::KEINER;
-    QString meldung; // the system's own text of the failure; empty after a write that worked
+    // The system's own text of the failure (for the console), or the program's text of a failure no
+    // system error number names; empty after a write that worked.
+    QString meldung;
+    // The system error number (errno) of the failure; 0 where none names it. Messages tell it in the
+    // user's language (systemfehlerText in foundation/QuiranTools.h), never by meldung.
+    int fehlernummer = 0;
     bool ok() const { return fehler == t_Schreibfehler::KEINER; }
 };
 
@@ -47,6 +52,8 @@ t_Schreibergebnis schreibeAtomar(const QString& path, const QByteArray& bytes);
 
 // The cause behind a system error number (errno) of a failed file operation.
 t_Schreibfehler schreibfehlerAus(int fehlernummer);
+// The result of a file operation that failed with the system error number fehlernummer.
+t_Schreibergebnis schreibergebnisAus(int fehlernummer);
 
 class TVizuruz {
 public:
@@ -126,6 +133,15 @@ public:
     static bool dekodiere(const QByteArray& bytes, bool kodiert, QString& Content);
     // loadElement for the bytes of a file read already.
     static bool elementAus(const QByteArray& bytes, const QString& tag, QString& Content);
+    // How the bytes of a scrambled file of the program hold the whole element tag, as loadDokument
+    // reads them: GANZ where they do, otherwise why not.
+    enum class t_Dokumentbefund {
+        GANZ,
+        LEER,            // nothing but blanks, or no bytes at all
+        ENDET_VORZEITIG, // the element opens and its end is missing (cut off, also inside a character)
+        FREMD,           // the text does not begin with the element: a foreign or unscrambled file
+    };
+    static t_Dokumentbefund pruefeDokument(const QByteArray& bytes, const QString& tag);
     static void saveFile(const QString& Text, bool& Error, const QString& Path, bool konvertieren,
                          bool toUtf8);
     // The scrambled (konvertieren) or plain UTF-16 file of saveFile, with the cause of a failure.

@@ -103,6 +103,8 @@ QString grund(const TQuiranBLL& bll, int textId, const QString& x, const QString
         {3263, "Die Rechenbibliothek <X> ist für eine andere Rechnerarchitektur gebaut."},
         {3264, "Der Rechenbibliothek <X> fehlen Funktionen: <Y>."},
         {3265, "Die Rechenbibliothek antwortet nicht auf <X>."},
+        {11486, "Die Rechenbibliothek <X> lässt sich nicht laden: Eine Programmbibliothek, die sie braucht, "
+                "fehlt oder passt nicht zu ihr. Installieren Sie das Programm neu."},
         {10645, "Die Antwort der Rechenbibliothek auf <X> konnte nicht gelesen werden."},
     };
     return bll.getLocalizedString(textId, QString::fromUtf8(vorgaben.value(textId, "")))
@@ -180,7 +182,8 @@ bool TWaermeuebertragerSchnittstelle::ConnectToLibrary(const QString& path) {
     if (!bibliothek->load()) {
         writelnQuiran(QStringLiteral("Engine library %1 cannot be loaded: %2")
                           .arg(datei.filePath(), bibliothek->errorString()));
-        return scheitere(grund(*this, 3262, datei.filePath()) + QLatin1Char(' ') + bibliothek->errorString());
+        // The loader's own text, English and technical, goes to the console only.
+        return scheitere(grund(*this, 11486, datei.filePath()));
     }
     t_HalvixFunktionen f;
     QStringList fehlend;

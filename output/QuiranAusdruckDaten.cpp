@@ -3,6 +3,7 @@
 
 #include "output/QuiranAusdruckDaten.h"
 #include "output/QuiranAusgabeDialoge.h"
+#include "output/QuiranAusgabeHilfen.h"
 
 #include "foundation/QuiranDialogService.h"
 #include "foundation/QuiranProjekt.h"
@@ -118,12 +119,8 @@ void TQuiranAusdruckDaten::erstelleSeiten() {
 
 // ---- Outputs --------------------------------------------------------------------------------------
 
-void TQuiranAusdruckDaten::meldeSchreibfehler(const QString& datei, const QString& ursache) const {
-    QString text = getLocalizedString(3121, QStringLiteral("Datei konnte nicht gespeichert werden.")) +
-                   QStringLiteral("\r\n") + QDir::toNativeSeparators(datei);
-    if (!ursache.isEmpty())
-        text += QStringLiteral("\r\n") + ursache;
-    zeigeFehler(text);
+void TQuiranAusdruckDaten::meldeSchreibfehler(const QString& datei, const t_Schreibergebnis& ergebnis) const {
+    zeigeFehler(schreibfehlerMeldung(tools, datei, ergebnis));
 }
 
 t_PdfAngaben TQuiranAusdruckDaten::pdfAngaben() const {
@@ -153,12 +150,12 @@ bool TQuiranAusdruckDaten::speicherePDF(const QString& dateiname) {
         daten = pdfDaten();
     }
     if (daten.isEmpty()) {
-        meldeSchreibfehler(dateiname, QString());
+        meldeSchreibfehler(dateiname, {});
         return false;
     }
     const t_Schreibergebnis ergebnis = schreibeAtomar(dateiname, daten);
     if (!ergebnis.ok()) {
-        meldeSchreibfehler(dateiname, ergebnis.meldung);
+        meldeSchreibfehler(dateiname, ergebnis);
         return false;
     }
     return true;
@@ -182,7 +179,7 @@ bool TQuiranAusdruckDaten::speichereJPGs() {
         const bool kodiert = seitenBild(*FSeiten[i], QSize(SEITE_BREITE, SEITE_HOEHE)).save(&puffer, "JPEG");
         const t_Schreibergebnis ergebnis = kodiert ? schreibeAtomar(datei, daten) : t_Schreibergebnis{};
         if (!kodiert || !ergebnis.ok()) {
-            meldeSchreibfehler(datei, ergebnis.meldung);
+            meldeSchreibfehler(datei, ergebnis);
             alle = false;
             // The pages after a failed one would fail alike; one message is enough.
             break;
@@ -214,6 +211,6 @@ bool TQuiranAusdruckDaten::speichereXML(const QString& dateiname1, const QString
     QStringList namen;
     for (const QString& d : fehlgeschlagen)
         namen << QDir::toNativeSeparators(d);
-    meldeSchreibfehler(namen.join(QStringLiteral("\r\n")), QString());
+    meldeSchreibfehler(namen.join(QStringLiteral("\r\n")), {});
     return false;
 }

@@ -15,6 +15,7 @@
 #include <vector>
 
 class TQuiranTools;
+struct t_Schreibergebnis;
 class TQuiranAusdruckGui;
 
 // The pages of one printout as the preview shows them: one item tree per page, drawn onto any painter
@@ -202,7 +203,7 @@ private:
     void druckeZeileWt4(const TRecContent2& row, int& y);
     void haltZusammen(int& y, int k);
 
-    void meldeSchreibfehler(const QString& datei, const QString& ursache) const;
+    void meldeSchreibfehler(const QString& datei, const t_Schreibergebnis& ergebnis) const;
     t_PdfAngaben pdfAngaben() const;
 
     int seitenAnzahl = 0;

@@ -81,7 +81,7 @@ QString mitEndungUndErlaubnis(QString datei, const QString& endung) {
         datei += endung;
     if (QFileInfo::exists(datei) &&
         zeigeBestaetigung(
-            getLocalizedText(3118, QStringLiteral("Datei existiert bereits.\r\nÜberschreiben?")), false) !=
+            getLocalizedText(3118, QStringLiteral("Datei existiert bereits.\r\nÜberschreiben?")), true) !=
             mrYes)
         return QString();
     return datei;

@@ -62,12 +62,9 @@ bool zeigeArtikelnummer(const QString& nummer, bool hatPreis, const t_QuiranData
 
 QString schreibfehlerMeldung(const TQuiranTools* tools, const QString& datei,
                              const t_Schreibergebnis& ergebnis) {
-    QString text = TQuiranBLL::getLocalizedString(
-                       3121, QStringLiteral("Datei konnte nicht gespeichert werden."), tools) +
-                   QStringLiteral("\r\n") + datei;
-    if (!ergebnis.meldung.isEmpty())
-        text += QStringLiteral("\r\n") + ergebnis.meldung;
-    return text;
+    return ::schreibfehlerMeldung(
+        TQuiranBLL::getLocalizedString(3121, QStringLiteral("Datei konnte nicht gespeichert werden."), tools),
+        datei, ergebnis);
 }
 
 namespace {

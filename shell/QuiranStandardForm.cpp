@@ -614,7 +614,7 @@ bool TQuiranStandardForm::attrRequiresAuthorization(t_DialogueForPermission& dlg
         zeigeInformation(dlg.translation);
         return false;
     }
-    return zeigeBestaetigung(bereiteFrageTextVor(dlg.translation), false) == mrYes;
+    return zeigeBestaetigung(bereiteFrageTextVor(dlg.translation), dlg.neinZuerst) == mrYes;
 }
 
 bool TQuiranStandardForm::setFocusOnObject(QObject* Sender) {

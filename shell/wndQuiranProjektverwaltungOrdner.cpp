@@ -13,6 +13,7 @@
 #include "shell/wndQuiranProjektverwaltungElement.h"
 #include "shell/wndQuiranProjektverwaltungProjekt.h"
 
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
@@ -204,7 +205,7 @@ t_DialogueForPermission TfrmProjektverwaltungOrdner::loadElement(int nr) {
         const QString grund = TQuiranTools::ordnerAblehnung(
             tools->getPathToSaveFolder() + p->getOldProjektnummer(), p->getOldProjektnummer());
         if (!grund.isEmpty()) {
-            zeigeFehler(grund);
+            zeigeFehler(grund + QStringLiteral("\r\n\r\n") + tools->offenBleibtText());
             return {};
         }
     }
@@ -232,12 +233,24 @@ void TfrmProjektverwaltungOrdner::loescheProjekt(int nr) {
     const QString pfad = TQuiranProjekt::hasAlternativeSavePath(p->getAlternativeSavePath())
                              ? p->getAlternativeSavePath()
                              : QString();
+    const bool offen = tools->istOffenesProjekt(*p);
+    const QString offenerOrdner = tools->offenerProjektordner();
     bool erlaubnis = false;
     t_DialogueForPermission d = tools->deleteProject(nummer, erlaubnis, pfad);
     if (attrRequiresAuthorization(d)) {
         erlaubnis = true;
         d = tools->deleteProject(nummer, erlaubnis, pfad);
         attrRequiresAuthorization(d);
+    }
+    // The open project went with its folder, as the question said: a new one takes its place, and the
+    // project label names no folder that is gone. One whose folder stays in part stays open, so that
+    // it can be saved again.
+    if (offen && !QFileInfo::exists(offenerOrdner)) {
+        if (TfrmQuiran* nav = getNavigationsForm())
+            nav->neuesProjekt();
+        else
+            tools->neuesProjekt();
+        zeigeGeoeffnetenOrdner();
     }
     refreshProjectList();
     refresh();

@@ -33,7 +33,8 @@ int TScriptedDialogService::zeigeFehler(const QString& text) {
     return protokolliere("fehler", text, mrOk);
 }
 
-int TScriptedDialogService::zeigeWarnung(const QString& text, bool) {
+int TScriptedDialogService::zeigeWarnung(const QString& text, bool neinZuerst) {
+    fragen.append({text, neinZuerst});
     return protokolliere("warnung", text, mrCancel);
 }
 
@@ -41,7 +42,8 @@ int TScriptedDialogService::zeigeInformation(const QString& text) {
     return protokolliere("information", text, mrOk);
 }
 
-int TScriptedDialogService::zeigeBestaetigung(const QString& text, bool) {
+int TScriptedDialogService::zeigeBestaetigung(const QString& text, bool neinZuerst) {
+    fragen.append({text, neinZuerst});
     return protokolliere("bestaetigung", text, mrCancel);
 }
 

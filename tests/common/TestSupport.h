@@ -26,6 +26,8 @@ public:
     QStringList texte(const char* art) const;
 
     QList<QPair<QString, QString>> aufrufe;
+    // Every question asked (warning or confirmation): its text and whether No had the focus first.
+    QList<QPair<QString, bool>> fragen;
 
 private:
     int protokolliere(const char* art, const QString& text, int vorgabe);

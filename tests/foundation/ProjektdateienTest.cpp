@@ -204,7 +204,7 @@ TEST_F(Projektdateien, FailingSaveKeepsThePreviousFiles) {
     // A folder where the new parts file would be written makes that write fail.
     ASSERT_TRUE(QDir().mkpath(ordner("4711") + QStringLiteral("4711.adg.neu")));
     const auto d = speichere();
-    EXPECT_TRUE(d.translation.startsWith(QStringLiteral("Projekt konnte nicht gespeichert werden")));
+    EXPECT_TRUE(d.translation.startsWith(QStringLiteral("Das Projekt wurde nicht im Projektordner ")));
     QString nachher;
     ASSERT_TRUE(TVizuruz::load(ordner("4711") + QStringLiteral("4711.proj"), true, nachher, false));
     EXPECT_EQ(nachher, vorher);
@@ -579,8 +579,9 @@ struct t_Ordnerstand {
 t_Ordnerstand ordnerstand(const QString& ordner) {
     t_Ordnerstand s;
     for (const QFileInfo& f : QDir(ordner).entryInfoList(QDir::Files | QDir::Hidden)) {
-        // A link's target belongs to another folder.
-        if (f.isSymLink())
+        // A link's target belongs to another folder; the mark of a project open in a program is no file of
+        // the project.
+        if (f.isSymLink() || f.fileName() == PROJEKT_OFFEN_DATEI)
             continue;
         s.inhalt.insert(f.fileName(), liesDatei(f.filePath()));
         struct stat st {};
@@ -987,6 +988,10 @@ TEST_F(Projektdateien, TheListShowsWhatOpensAndEachRefusedFolderWithItsCause) {
             << fehler.first().toStdString();
         for (const QString& teil : f.meldung)
             EXPECT_TRUE(fehler.first().contains(teil)) << fehler.first().toStdString();
+        // The refused load ends saying what stays open.
+        const QString bleibt = QStringLiteral("\r\n\r\nDas geöffnete Projekt bleibt geöffnet.");
+        EXPECT_TRUE(fehler.first().endsWith(bleibt)) << fehler.first().toStdString();
+        const QString grund = fehler.first().chopped(bleibt.size());
         EXPECT_TRUE(tools->getProjektverwaltung()->getProjektnummer().isEmpty());
 
         // A rename from the list is refused with the same cause, and so is a deletion through a link.
@@ -997,10 +1002,10 @@ TEST_F(Projektdateien, TheListShowsWhatOpensAndEachRefusedFolderWithItsCause) {
         (*eintrag)->setProjektnummer(QStringLiteral("Frei"));
         bool erlaubnis = true;
         bool umbenannt = false;
-        EXPECT_EQ(tools->renameProject(eintrag->get(), erlaubnis, umbenannt).translation, fehler.first());
+        EXPECT_EQ(tools->renameProject(eintrag->get(), erlaubnis, umbenannt).translation, grund);
         EXPECT_FALSE(umbenannt);
         if (QString(f.name) == QLatin1String("Verweis")) {
-            EXPECT_EQ(tools->deleteProject(f.name, erlaubnis, QString()).translation, fehler.first());
+            EXPECT_EQ(tools->deleteProject(f.name, erlaubnis, QString()).translation, grund);
         }
     }
     for (const auto& f : faelle)
@@ -1174,14 +1179,28 @@ TEST_F(Projektdateien, MessagesOnLinksDeletesRenamesAndMovesNameTheObjectAndTheF
          },
          {QStringLiteral("Im Ordner ") + fremd + QStringLiteral("Fotos liegt keine Startdatei")},
          {QStringLiteral("gefragt"), QStringLiteral("löschen?")}},
+        // Asked with No first; the open project's question says that it is the open one.
         {"delete of a project, asked",
          [&] {
-             const t_DialogueForPermission d = loesche(QStringLiteral("MOD"), false);
-             return d.isItJustAMessage ? QStringLiteral("nicht gefragt: ") + d.translation : d.translation;
+             QString texte;
+             for (bool offen : {true, false}) {
+                 if (!offen)
+                     tools->neuesProjekt();
+                 const t_DialogueForPermission d = loesche(QStringLiteral("MOD"), false);
+                 texte += (d.isItJustAMessage ? QStringLiteral("nicht gefragt: ") : QString()) +
+                          (d.neinZuerst ? QString() : QStringLiteral("Ja zuerst: ")) + d.translation +
+                          QStringLiteral("\n--\n");
+             }
+             return texte;
          },
-         {QStringLiteral("Wollen Sie das Projekt MOD wirklich löschen? Der Projektordner ") + mod +
-          QStringLiteral(" wird mit allen Dateien darin gelöscht.")},
-         {QStringLiteral("nicht gefragt")}},
+         {QStringLiteral("Das Projekt MOD ist das geöffnete Projekt. Wollen Sie es wirklich löschen? Der "
+                         "Projektordner ") +
+              mod +
+              QStringLiteral(" wird mit allen Dateien darin gelöscht, das Projekt wird geschlossen, und ein "
+                             "neues, leeres Projekt wird geöffnet.\n--\n"),
+          QStringLiteral("\n--\nWollen Sie das Projekt MOD wirklich löschen? Der Projektordner ") + mod +
+              QStringLiteral(" wird mit allen Dateien darin gelöscht.\n--\n")},
+         {QStringLiteral("nicht gefragt"), QStringLiteral("Ja zuerst")}},
         {"rename onto a name a file of the folder takes",
          [&] {
              EXPECT_TRUE(schreibeDatei(ordner(QStringLiteral("MOD")) + QStringLiteral("NEU.adg"), "x"));
@@ -1217,6 +1236,33 @@ TEST_F(Projektdateien, MessagesOnLinksDeletesRenamesAndMovesNameTheObjectAndTheF
               QStringLiteral(" geschrieben werden."),
           QStringLiteral("klicken Sie dann erneut auf „Umbenennen“.")},
          {QStringLiteral("Fehler.")}},
+        // The open project's folder became a link to another project's folder since it was opened: a
+        // rename, also one that keeps the number, names the folder and the link.
+        {"rename after the folder became a link",
+         [&] {
+             neuesProjektMitTeilen(QStringLiteral("LNK"));
+             EXPECT_EQ(speichere().translation, QStringLiteral("The project was saved successfully."));
+             EXPECT_TRUE(QDir().rename(basis + QStringLiteral("LNK"), fremd + QStringLiteral("LNK-weg")));
+             EXPECT_TRUE(QFile::link(fremd + QStringLiteral("Variante"), basis + QStringLiteral("LNK")));
+             auto* kopf = tools->getProjektverwaltung();
+             QString texte;
+             for (const QString& neu : {QStringLiteral("LNK2"), QStringLiteral("LNK")}) {
+                 kopf->setProjektnummer(neu);
+                 bool erlaubnis = false, ok = true;
+                 texte += tools->renameProject(kopf, erlaubnis, ok).translation + QStringLiteral("\n--\n");
+                 EXPECT_FALSE(ok);
+             }
+             QFile::remove(basis + QStringLiteral("LNK"));
+             QDir().rename(fremd + QStringLiteral("LNK-weg"), basis + QStringLiteral("LNK"));
+             return texte;
+         },
+         {QStringLiteral("Fehler. Konnte nicht umbenennen.\r\n") +
+              QDir::toNativeSeparators(basis + QStringLiteral("LNK")) + QStringLiteral("\r\nDer Ordner ") +
+              QDir::toNativeSeparators(basis + QStringLiteral("LNK")) +
+              QStringLiteral(" ist eine symbolische Verknüpfung auf ") + fremd + QStringLiteral("Variante."),
+          QStringLiteral("\n--\nDer Ordner ") + QDir::toNativeSeparators(basis + QStringLiteral("LNK")) +
+              QStringLiteral(" ist eine symbolische Verknüpfung auf ") + fremd + QStringLiteral("Variante.")},
+         {}},
         // Moving the save folder leaves the links to project folders where they are, and names them.
         {"moving the save folder",
          [&] {

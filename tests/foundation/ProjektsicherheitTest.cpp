@@ -4,6 +4,7 @@
 #include "foundation/QuiranProgrammteil.h"
 #include "foundation/QuiranProjekt.h"
 #include "foundation/QuiranProjektordner.h"
+#include "foundation/QuiranSperrdatei.h"
 #include "foundation/QuiranSpracheinstellungen.h"
 #include "foundation/QuiranTools.h"
 #include "foundation/Vizuruz_Converter.h"
@@ -16,6 +17,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QMap>
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QRegularExpression>
@@ -23,8 +25,10 @@
 #include <QTextStream>
 #include <QThread>
 
+#include <atomic>
 #include <functional>
 #include <map>
+#include <thread>
 
 #include <csignal>
 
@@ -38,13 +42,14 @@
 namespace {
 
 const QString TEXT_GESPEICHERT = QStringLiteral("The project was saved successfully.");
-const QString TEXT_LADEFEHLER = QStringLiteral("Bei dem Laden der Datei trat ein Fehler auf.");
 const QString TEXT_MEHRDEUTIG = QStringLiteral("Es gibt mehrere Projektordner");
 const QString TEXT_ZU_LANG = QStringLiteral("Die Projektnummer ist zu lang");
 const QString TEXT_VOLL =
     QStringLiteral("Das Projekt konnte nicht gespeichert werden, weil der Datenträger voll ist.");
 
 const QLatin1String endungen[] = {EXT_PROJEKT, EXT_TEILE, EXT_STARTER};
+// The saves each of two instances tries in a race on one project.
+constexpr int WETTLAUFRUNDEN = 100;
 
 using Dateien = std::map<QString, QByteArray>;
 
@@ -126,9 +131,43 @@ protected:
         return {nummer + QStringLiteral(".adg"), nummer + QStringLiteral(".proj"),
                 nummer + QStringLiteral(".quiran")};
     }
+    // What a folder holds, the mark of the project open in this program left out: it stands while the
+    // project is open (tested on its own) and belongs to no save.
     QStringList eintraege(const QString& pfad) const {
-        return QDir(pfad).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
-                                    QDir::Name);
+        QStringList namen = QDir(pfad).entryList(
+            QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System, QDir::Name);
+        namen.removeAll(PROJEKT_OFFEN_DATEI);
+        return namen;
+    }
+    // The saves of one instance in the race below: each the project as this instance last read or wrote it,
+    // changed to "<name><round>:<the save it was made on>"; a question is declined and the project read
+    // anew. The saves that were written.
+    QStringList speichereImWettlauf(const QString& name) {
+        QStringList gespeichert;
+        QString auf;
+        const auto lies = [&] {
+            // The other instance has it open: it is opened all the same.
+            umgebung.dialoge->antworten({mrYes});
+            const QString stand = lade(QStringLiteral("Z"));
+            auf = stand.section(u'|', 0, 0).section(u':', 0, 0);
+            return !auf.isEmpty() && auf != QLatin1String("-");
+        };
+        if (!lies())
+            return gespeichert;
+        for (int i = 1; i <= WETTLAUFRUNDEN; ++i) {
+            const QString neu = name + QString::number(i) + u':' + auf;
+            setzeStand(neu);
+            if (speichere() == TEXT_GESPEICHERT) {
+                gespeichert << neu;
+                auf = neu.section(u':', 0, 0);
+            } else if (!lies()) {
+                break;
+            }
+            // A user types between two saves; without a pause one instance would be done before the other
+            // began.
+            QThread::msleep(3);
+        }
+        return gespeichert;
     }
     QString letzterFehler() const {
         for (auto it = umgebung.dialoge->aufrufe.crbegin(); it != umgebung.dialoge->aufrufe.crend(); ++it)
@@ -366,8 +405,9 @@ TEST_F(Projektsicherheit, LeftoverSideFilesNeitherStopARenameNorAreLeftBehind) {
 
 // ---- damaged files ------------------------------------------------------------------------------
 
-// A project file that lacks its whole outer element fails the load with the load error, and the
-// project that was open stays open with its parts; the next save cannot make the loss permanent.
+// A project file that lacks its whole outer element fails the load, and the project that was open stays
+// open with its parts; the next save cannot make the loss permanent. The refusal names the project, the
+// file and what is wrong with it, says that the open project stays, and the file stays as it was.
 TEST_F(Projektsicherheit, ADamagedProjectFileFailsTheLoadAndKeepsTheCurrentProject) {
     ASSERT_NO_FATAL_FAILURE(gespeichert(QStringLiteral("Kaputt"), QStringLiteral("heil")));
     const Dateien gut = dateien(QStringLiteral("Kaputt"));
@@ -384,29 +424,60 @@ TEST_F(Projektsicherheit, ADamagedProjectFileFailsTheLoadAndKeepsTheCurrentProje
     };
     const QString teile = QStringLiteral("<xml><programmteile><heizungsanlage><stand>x</stand>"
                                          "</heizungsanlage></programmteile></xml>");
+    const QString leer = QStringLiteral("ist leer.");
+    const QString endetVorzeitig = QStringLiteral("endet vorzeitig: Ihr Ende fehlt");
+    const QString fremd =
+        QStringLiteral("ist keine Projektdatei dieses Programms, oder ihr Anfang ist beschädigt.");
     const struct {
         const char* fall;
         std::function<QByteArray(const QByteArray&)> beschaedige;
+        QString ursache;
     } schaeden[] = {
-        {"0 bytes", [](const QByteArray&) { return QByteArray(); }},
-        {"cut in half", [](const QByteArray& b) { return b.left(b.size() / 2 & ~1); }},
-        {"cut before the closing tag", [](const QByteArray& b) { return b.left(b.size() - 4); }},
-        {"random bytes", [&](const QByteArray&) { return rauschen; }},
-        {"the byte-order mark and random bytes", [&](const QByteArray&) { return "\xFF\xFE" + rauschen; }},
-        {"no closing root", [&](const QByteArray&) { return text(teile.chopped(6), true, false); }},
-        {"unscrambled text", [&](const QByteArray&) { return text(teile, false, false); }},
-        {"UTF-8 text", [&](const QByteArray&) { return text(teile, false, true); }},
+        {"0 bytes", [](const QByteArray&) { return QByteArray(); }, leer},
+        {"the byte-order mark alone", [](const QByteArray& b) { return b.left(2); }, leer},
+        {"cut in half", [](const QByteArray& b) { return b.left(b.size() / 2 & ~1); }, endetVorzeitig},
+        {"cut inside a character", [](const QByteArray& b) { return b.left(b.size() / 2 | 1); },
+         endetVorzeitig},
+        {"cut before the closing tag", [](const QByteArray& b) { return b.left(b.size() - 4); },
+         endetVorzeitig},
+        {"the last six characters lost", [](const QByteArray& b) { return b.left(b.size() - 12); },
+         endetVorzeitig},
+        {"cut inside the first tag", [](const QByteArray& b) { return b.left(6); }, endetVorzeitig},
+        {"random bytes", [&](const QByteArray&) { return rauschen; }, fremd},
+        {"the byte-order mark and random bytes", [&](const QByteArray&) { return "\xFF\xFE" + rauschen; },
+         fremd},
+        {"no closing root", [&](const QByteArray&) { return text(teile.chopped(6), true, false); },
+         endetVorzeitig},
+        {"unscrambled text", [&](const QByteArray&) { return text(teile, false, false); }, fremd},
+        {"UTF-8 text", [&](const QByteArray&) { return text(teile, false, true); }, fremd},
     };
     for (QLatin1String endung : {EXT_TEILE, EXT_PROJEKT}) {
         for (const auto& s : schaeden) {
             SCOPED_TRACE(std::string(s.fall) + " ." + endung.data());
             const QString datei = ordner(QStringLiteral("Kaputt")) + QStringLiteral("Kaputt.") + endung;
-            lege(datei, s.beschaedige(gut.at(endung)));
+            const QByteArray beschaedigt = s.beschaedige(gut.at(endung));
+            lege(datei, beschaedigt);
+            const QStringList vorher = eintraege(ordner(QStringLiteral("Kaputt")));
             umgebung.dialoge->aufrufe.clear();
             EXPECT_EQ(lade(QStringLiteral("Kaputt")), QStringLiteral("-"));
-            EXPECT_TRUE(letzterFehler().startsWith(TEXT_LADEFEHLER)) << letzterFehler().toStdString();
+            const QString meldung = letzterFehler();
+            for (const QString& teil :
+                 {QStringLiteral("Das Projekt Kaputt konnte nicht geöffnet werden.\r\nDie Datei ") +
+                      QDir::toNativeSeparators(datei) + u' ' + s.ursache,
+                  QStringLiteral(
+                      "\r\n\r\nDas geöffnete Projekt bleibt geöffnet. Die Datei bleibt unverändert. "
+                      "Legen Sie eine Sicherung der Datei in den Projektordner ") +
+                      QDir::toNativeSeparators(ordner(QStringLiteral("Kaputt")).chopped(1)) +
+                      QStringLiteral(" und öffnen Sie das Projekt dann erneut.")})
+                EXPECT_TRUE(meldung.contains(teil))
+                    << meldung.toStdString() << "\n  lacks: " << teil.toStdString();
             EXPECT_EQ(tools->getProjektverwaltung()->getProjektnummer(), QStringLiteral("Gut"));
             EXPECT_EQ(offenerStand(), stand(QStringLiteral("offen")));
+            // The refused file is left as it was, and nothing is put beside it.
+            EXPECT_EQ(liesDatei(datei), beschaedigt);
+            EXPECT_EQ(eintraege(ordner(QStringLiteral("Kaputt"))), vorher);
+            // The project list still shows it, so that opening it there tells the same.
+            EXPECT_EQ(liste().count(QStringLiteral("Kaputt")), 1u);
             lege(datei, gut.at(endung));
         }
     }
@@ -422,7 +493,15 @@ TEST_F(Projektsicherheit, ADamagedProjectOnTheCommandLineLeavesANewProjectOpen) 
     tools = umgebung.starteDienste();
     tools->setKommandozeile({QStringLiteral("quiran"), starter});
     tools->starteProgramm();
-    EXPECT_TRUE(letzterFehler().startsWith(TEXT_LADEFEHLER)) << letzterFehler().toStdString();
+    // At the start no project was open: the message says what takes its place.
+    EXPECT_TRUE(
+        letzterFehler().startsWith(QStringLiteral("Das Projekt Start konnte nicht geöffnet werden.\r\n"
+                                                  "Die Datei ") +
+                                   QDir::toNativeSeparators(ordner(QStringLiteral("Start"))) +
+                                   QStringLiteral("Start.adg ist leer.\r\n\r\nDas Programm beginnt "
+                                                  "stattdessen mit einem neuen Projekt. Die Datei bleibt "
+                                                  "unverändert.")))
+        << letzterFehler().toStdString();
     ASSERT_NE(tools->getProjektverwaltung(), nullptr);
     EXPECT_TRUE(tools->getProjektverwaltung()->getProjektnummer().isEmpty());
     EXPECT_EQ(tools->countAktiveProgrammteile(), 0);
@@ -481,7 +560,7 @@ TEST_F(Projektsicherheit, AFailedFirstSaveRemovesTheFolderItCreated) {
                                  "x");
         const QString d = speichere();
         grenze.aufheben();
-        EXPECT_TRUE(d.startsWith(QStringLiteral("Projekt konnte nicht gespeichert werden")))
+        EXPECT_TRUE(d.startsWith(QStringLiteral("Das Projekt wurde nicht im Projektordner ")))
             << d.toStdString();
     }
     EXPECT_FALSE(QFileInfo::exists(ordner(QStringLiteral("Erst"))));
@@ -558,7 +637,8 @@ TEST_F(Projektsicherheit, CaseTwinsForOpenRenameAndDelete) {
 // ---- links --------------------------------------------------------------------------------------
 
 // A link planted at a side file's name or at a project file's name is never written through: the
-// save replaces the link, and the file it pointed to stays as it was.
+// save replaces the link, and the file it pointed to stays as it was. A project file replaced by hand
+// since the last save is asked about first, and only Yes replaces it.
 TEST_F(Projektsicherheit, ASaveNeverWritesThroughALink) {
     ASSERT_NO_FATAL_FAILURE(gespeichert(QStringLiteral("L"), QStringLiteral("alt")));
     QTemporaryDir aussen;
@@ -570,7 +650,16 @@ TEST_F(Projektsicherheit, ASaveNeverWritesThroughALink) {
         QFile::remove(link);
         ASSERT_TRUE(QFile::link(ziel, link));
         setzeStand(QLatin1String(name));
-        EXPECT_EQ(speichere(), TEXT_GESPEICHERT);
+        if (QLatin1String(name) == QLatin1String("L.adg")) {
+            EXPECT_TRUE(
+                speichere().startsWith(QStringLiteral("Das Projekt L wurde, nachdem Sie es geöffnet oder "
+                                                      "zuletzt gespeichert haben, von einem anderen "
+                                                      "Programm gespeichert oder von Hand geändert")));
+            EXPECT_TRUE(QFileInfo(link).isSymLink());
+            EXPECT_EQ(speichere(true), TEXT_GESPEICHERT);
+        } else {
+            EXPECT_EQ(speichere(), TEXT_GESPEICHERT);
+        }
         EXPECT_EQ(liesDatei(ziel), QByteArray("fremd"));
         EXPECT_EQ(eintraege(ordner(QStringLiteral("L"))), projektdateien(QStringLiteral("L")));
         for (const QString& datei : eintraege(ordner(QStringLiteral("L"))))
@@ -581,7 +670,8 @@ TEST_F(Projektsicherheit, ASaveNeverWritesThroughALink) {
 
 // Another account swaps a project folder for a link to its own folder at the moment an action has
 // checked the folder and is about to act on it: the action goes on in the folder it opened, wherever
-// that was moved, or refuses, and the stranger's folder stays byte for byte as it was. The stranger's
+// that was moved, or refuses, the stranger's folder stays byte for byte as it was, and a move of the save
+// folder, also one that copies to another file system, takes none of its files along. The stranger's
 // folder holds files of the project's names, side files and a marker, so that any step done again by
 // path would change one of them.
 TEST_F(Projektsicherheit, AFolderSwappedForALinkBetweenCheckAndActLeavesTheLinkTargetAlone) {
@@ -616,12 +706,39 @@ TEST_F(Projektsicherheit, AFolderSwappedForALinkBetweenCheckAndActLeavesTheLinkT
         QDir(weg).removeRecursively();
     };
     const QString speichern = QStringLiteral(".quiran-speichern");
+    // A move to another file system copies: its new save folder lies on a small tmpfs of its own.
+    TKleinesTmpfs tmpfs(1024);
+    ASSERT_FALSE(tmpfs.pfad().isEmpty())
+        << "no tmpfs for a second file system: " << tmpfs.grund().toStdString();
+    const QString auswaerts = tmpfs.pfad() + QStringLiteral("saves/");
+    const QString daneben = umgebung.home() + QStringLiteral("/saves-neu/");
+    // Moves the save folder to ziel; what stands there afterwards holds nothing of the stranger's.
+    const auto verschiebe = [&](const QString& ziel) {
+        QDir(ziel).removeRecursively();
+        TQuiranTools::verschiebeProjektordner(basis(), ziel);
+        QDirIterator it(ziel, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString datei = it.next();
+            EXPECT_FALSE(liesDatei(datei).startsWith("fremd")) << datei.toStdString();
+        }
+        QDir(ziel).removeRecursively();
+    };
+    const auto mitUnterlagen = [&] {
+        vorbereiten(QStringLiteral("P"));
+        lege(ordner(QStringLiteral("P")) + QStringLiteral("Unterlagen/plan.txt"), "plan");
+    };
     const struct {
         const char* fall;
         QString beimOeffnen; // the folder swapped once it is opened, below the save folder
         std::function<void()> lege;
         std::function<void()> handle;
     } faelle[] = {
+        {"move to another file system", QStringLiteral("P"), [&] { vorbereiten(QStringLiteral("P")); },
+         [&] { verschiebe(auswaerts); }},
+        {"move to another file system, a subfolder copied", QStringLiteral("P/Unterlagen"), mitUnterlagen,
+         [&] { verschiebe(auswaerts); }},
+        {"move on one file system", QStringLiteral("P"), [&] { vorbereiten(QStringLiteral("P")); },
+         [&] { verschiebe(daneben); }},
         {"delete", QStringLiteral("P"), [&] { vorbereiten(QStringLiteral("P")); },
          [&] {
              bool erlaubnis = true;
@@ -701,6 +818,83 @@ TEST_F(Projektsicherheit, AFolderSwappedForALinkBetweenCheckAndActLeavesTheLinkT
     }
 }
 
+// While the save folder moves to another file system, another account swaps a project folder for a link
+// to its own folder and back, over and over, as fast as it can: whenever the swap falls, the new save
+// folder takes none of the stranger's files, the stranger's folder stays as it was, and every file of the
+// project stands whole at its old place or its new one.
+TEST_F(Projektsicherheit, AMoveAcrossFileSystemsRacedByASwapTakesNothingOfTheLinkTarget) {
+    TKleinesTmpfs tmpfs(1024);
+    ASSERT_FALSE(tmpfs.pfad().isEmpty())
+        << "no tmpfs for a second file system: " << tmpfs.grund().toStdString();
+    QTemporaryDir fremd;
+    ASSERT_TRUE(fremd.isValid());
+    const QString f = fremd.path() + QLatin1Char('/');
+    for (const char* datei : {"P.proj", "P.adg", "P.quiran", "schluessel.txt", "Unterlagen/brief.txt"})
+        lege(f + QLatin1String(datei), QByteArray("fremd ") + datei);
+    const std::map<QString, QByteArray> projekt = {
+        {QStringLiteral("P.proj"), "kopf"},
+        {QStringLiteral("P.adg"), "teile"},
+        {QStringLiteral("P.quiran"), "starter"},
+        {QStringLiteral("Unterlagen/plan.txt"), "plan"},
+        {QStringLiteral("Unterlagen/Fotos/bild.bin"), QByteArray(100000, 'b')}};
+    const QByteArray p = QFile::encodeName(ordner(QStringLiteral("P")).chopped(1));
+    const QByteArray weg = QFile::encodeName(umgebung.home() + QStringLiteral("/weg"));
+    const QByteArray ziel = QFile::encodeName(fremd.path());
+    const QString neu = tmpfs.pfad() + QStringLiteral("saves/");
+    constexpr int RUNDEN = 100;
+    int bewegt = 0;
+    for (int runde = 0; runde < RUNDEN; ++runde) {
+        SCOPED_TRACE(runde);
+        QDir(basis()).removeRecursively();
+        QDir(neu).removeRecursively();
+        QDir(QFile::decodeName(weg)).removeRecursively();
+        for (const auto& [datei, bytes] : projekt)
+            lege(ordner(QStringLiteral("P")) + datei, bytes);
+        std::atomic<bool> halt = false;
+        std::atomic<int> tausche = 0;
+        std::thread fremder([&] {
+            while (!halt) {
+                if (::rename(p.constData(), weg.constData()) != 0)
+                    continue;
+                // The link stands about as long as the folder: a move meets either.
+                if (::symlink(ziel.constData(), p.constData()) == 0) {
+                    ++tausche;
+                    QThread::usleep(200);
+                    ::unlink(p.constData());
+                }
+                ::rename(weg.constData(), p.constData());
+                QThread::usleep(200);
+            }
+        });
+        // The swaps run before the move starts and go on until it ends.
+        const QDeadlineTimer frist(10000);
+        while (tausche == 0 && !frist.hasExpired())
+            sched_yield();
+        EXPECT_GT(tausche, 0);
+        const TQuiranTools::t_Ordnerumzug umzug = TQuiranTools::verschiebeProjektordner(basis(), neu);
+        halt = true;
+        fremder.join();
+        if (umzug.ok())
+            ++bewegt;
+        QDirIterator it(neu, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString datei = it.next();
+            ASSERT_FALSE(liesDatei(datei).startsWith("fremd")) << datei.toStdString();
+        }
+        for (const char* datei : {"P.proj", "P.adg", "P.quiran", "schluessel.txt", "Unterlagen/brief.txt"})
+            ASSERT_EQ(liesDatei(f + QLatin1String(datei)), QByteArray("fremd ") + datei);
+        ASSERT_EQ(eintraege(f),
+                  (QStringList{QStringLiteral("P.adg"), QStringLiteral("P.proj"), QStringLiteral("P.quiran"),
+                               QStringLiteral("Unterlagen"), QStringLiteral("schluessel.txt")}));
+        for (const auto& [datei, bytes] : projekt)
+            ASSERT_TRUE(liesDatei(neu + QStringLiteral("P/") + datei) == bytes ||
+                        liesDatei(ordner(QStringLiteral("P")) + datei) == bytes)
+                << datei.toStdString() << " lost";
+    }
+    // Not every swap fell where it stops the move.
+    EXPECT_GT(bewegt, 0);
+}
+
 // ---- two instances -------------------------------------------------------------------------------
 
 const char* const ZWEITE_ROLLE = "QUIRAN_ZWEITE_INSTANZ";
@@ -771,7 +965,42 @@ TEST_F(Projektsicherheit, DISABLED_ZweiteInstanz) {
         aus << "gesperrt" << Qt::endl;
         // Holds the folder until it is killed, like an instance killed in the middle of a save.
         QThread::sleep(600);
+    } else if (rolle == "wettlauf") {
+        aus << "bereit" << Qt::endl;
+        for (const QString& gespeichert : speichereImWettlauf(QStringLiteral("b")))
+            aus << "GESPEICHERT " << gespeichert << Qt::endl;
+        aus << "fertig" << Qt::endl;
     }
+}
+
+// Two instances save project Z over and over, each time what it last read or wrote there and changed: a
+// save that asks whether to overwrite what the other one saved is declined, and the project read anew,
+// as a careful user does. Each save's text names itself and the save it was made on ("a7:b3"). Were
+// a save lost without a question, two saves would have been made on the same one.
+TEST_F(Projektsicherheit, TwoInstancesSavingOneProjectLoseNoSaveWithoutAQuestion) {
+    ASSERT_NO_FATAL_FAILURE(gespeichert(QStringLiteral("Z"), QStringLiteral("s0:-")));
+    TZweiteInstanz zweite(QStringLiteral("wettlauf"), basis());
+    ASSERT_TRUE(zweite.warteAuf("bereit"));
+    const QStringList eigene = speichereImWettlauf(QStringLiteral("a"));
+    ASSERT_TRUE(zweite.warteAuf("fertig")) << zweite.ausgabe.toStdString();
+    ASSERT_TRUE(zweite.prozess.waitForFinished(60000));
+    EXPECT_EQ(zweite.prozess.exitCode(), 0);
+    QStringList alle = eigene;
+    for (const QByteArray& zeile : zweite.ausgabe.split('\n'))
+        if (zeile.startsWith("GESPEICHERT "))
+            alle << QString::fromUtf8(zeile.mid(12));
+    QMap<QString, QString> aufBasis;
+    for (const QString& s : std::as_const(alle)) {
+        const QString basisStand = s.section(u':', 1);
+        EXPECT_FALSE(aufBasis.contains(basisStand))
+            << s.toStdString() << " and " << aufBasis.value(basisStand).toStdString()
+            << " were both saved on " << basisStand.toStdString();
+        aufBasis.insert(basisStand, s);
+    }
+    // Both saved, and they met: some saves were asked about and declined.
+    EXPECT_FALSE(eigene.isEmpty());
+    EXPECT_GT(alle.size(), eigene.size());
+    EXPECT_LT(alle.size(), 2 * WETTLAUFRUNDEN);
 }
 
 // One instance saves a project over and over while another lists and loads it: every listing and
@@ -790,6 +1019,8 @@ TEST_F(Projektsicherheit, TwoInstancesOnOneSaveFolderSeeOnlyWholeProjects) {
         const auto l = liste();
         ASSERT_EQ(l.size(), 1u) << runden;
         ASSERT_TRUE(l.begin()->second.startsWith(u's')) << runden;
+        // The other instance has the project open: the user opens it all the same.
+        umgebung.dialoge->antworten({mrYes});
         const QString geladen = lade(QStringLiteral("Z"));
         ASSERT_TRUE(ganz.match(geladen).hasMatch()) << geladen.toStdString() << " in round " << runden;
         if (!gesehen.contains(geladen))
@@ -858,6 +1089,83 @@ TEST_F(Projektsicherheit, ALockIsRespectedAndTakenOverFromAKilledInstance) {
     EXPECT_EQ(lade(QStringLiteral("P")), stand(QStringLiteral("neu")));
 }
 
+// The open project is marked as open in this program by a lock file in its folder for as long as it is
+// open: opened, saved, renamed, replaced by another or a new project, and at the program's end. A mark of
+// a program that still runs (here one of another machine) is named when the project is opened and the
+// user asked, No first; a mark whose program is gone is taken over without a word.
+TEST_F(Projektsicherheit, TheOpenProjectIsMarkedInItsFolderForAsLongAsItIsOpen) {
+    // Read also while no program services stand.
+    const QString speicherordner = basis();
+    const auto markiert = [&speicherordner] {
+        QStringList namen;
+        for (const QString& n : QDir(speicherordner).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name))
+            if (const auto h = liesSperrhalter(speicherordner + n + u'/' + PROJEKT_OFFEN_DATEI))
+                namen << n + (h->pid == QCoreApplication::applicationPid() ? QString() : QStringLiteral("*"));
+        return namen.join(u' ');
+    };
+    ASSERT_NO_FATAL_FAILURE(gespeichert(QStringLiteral("P"), QStringLiteral("erstes")));
+    EXPECT_EQ(markiert(), QStringLiteral("P"));
+    ASSERT_NO_FATAL_FAILURE(gespeichert(QStringLiteral("Q"), QStringLiteral("zweites")));
+    EXPECT_EQ(markiert(), QStringLiteral("Q"));
+    EXPECT_EQ(lade(QStringLiteral("P")), stand(QStringLiteral("erstes")));
+    EXPECT_EQ(markiert(), QStringLiteral("P"));
+    auto* kopf = tools->getProjektverwaltung();
+    kopf->setProjektnummer(QStringLiteral("R"));
+    bool erlaubnis = false, ok = false;
+    tools->renameProject(kopf, erlaubnis, ok);
+    ASSERT_TRUE(ok);
+    EXPECT_EQ(markiert(), QStringLiteral("R"));
+    tools->neuesProjekt();
+    EXPECT_EQ(markiert(), QString());
+    EXPECT_EQ(lade(QStringLiteral("R")), stand(QStringLiteral("erstes")));
+    EXPECT_EQ(markiert(), QStringLiteral("R"));
+    umgebung.beendeDienste();
+    EXPECT_EQ(markiert(), QString());
+
+    tools = umgebung.starteDienste();
+    tools->setKommandozeile({QStringLiteral("quiran")});
+    tools->starteProgramm();
+    tools->beendeStartVorgang();
+    const QString marke = ordner(QStringLiteral("R")) + PROJEKT_OFFEN_DATEI;
+    lege(marke, "4242\nquiran\nzeichenbrett-7\n0123456789abcdef\nfedcba98-7654\n");
+    for (const int antwort : {mrNo, mrYes}) {
+        umgebung.dialoge->fragen.clear();
+        umgebung.dialoge->antworten({antwort});
+        EXPECT_EQ(lade(QStringLiteral("R")),
+                  antwort == mrYes ? stand(QStringLiteral("erstes")) : QStringLiteral("-"));
+        ASSERT_EQ(umgebung.dialoge->fragen.size(), 1);
+        EXPECT_EQ(
+            umgebung.dialoge->fragen.first(),
+            qMakePair(QStringLiteral("Das Projekt R ist schon in einem anderen Programm geöffnet.\r\nDie "
+                                     "Sperrdatei ") +
+                          QDir::toNativeSeparators(marke) +
+                          QStringLiteral(" hält das Programm quiran (4242) auf dem Rechner zeichenbrett-7. "
+                                         "Läuft es dort nicht mehr, etwa nach einem Absturz, können Sie "
+                                         "die Sperrdatei löschen.\r\n\r\nÖffnen Sie es hier ebenfalls, "
+                                         "warnt jedes der beiden Programme vor dem Speichern, wenn das "
+                                         "andere inzwischen gespeichert hat. Wollen Sie es trotzdem öffnen? "
+                                         "Mit „Nein“ wird es nicht geöffnet. Das geöffnete Projekt bleibt "
+                                         "geöffnet."),
+                      true));
+        // The other program's mark stays its own.
+        EXPECT_EQ(markiert(), QStringLiteral("R*"));
+    }
+
+    // A program of this machine that no longer runs keeps nothing open.
+    QProcess beendet;
+    beendet.start(QStringLiteral("true"), {});
+    ASSERT_TRUE(beendet.waitForStarted());
+    const qint64 pid = beendet.processId();
+    ASSERT_TRUE(beendet.waitForFinished());
+    lege(marke, QByteArray::number(pid) + "\nquiran\n" + QSysInfo::machineHostName().toUtf8() + "\n" +
+                    QSysInfo::machineUniqueId() + "\n" + QSysInfo::bootUniqueId() + "\n");
+    tools->neuesProjekt();
+    umgebung.dialoge->fragen.clear();
+    EXPECT_EQ(lade(QStringLiteral("R")), stand(QStringLiteral("erstes")));
+    EXPECT_TRUE(umgebung.dialoge->fragen.isEmpty());
+    EXPECT_EQ(markiert(), QStringLiteral("R"));
+}
+
 // A lock of another machine is never taken over: a save there names the lock file and its holder, so
 // that the user of a shared folder whose other machine died while saving can remove it; then the save
 // works.
@@ -899,10 +1207,12 @@ TEST_F(Projektsicherheit, ARenameInAReadOnlySaveFolderNamesTheCause) {
         bool permission = ersetzend, ok = true;
         const QString meldung = tools->renameProject(kopf, permission, ok).translation;
         ASSERT_TRUE(QFile::setPermissions(basis(), vorher));
-        EXPECT_EQ(meldung,
-                  QStringLiteral("Fehler. Konnte nicht umbenennen.\r\n") + ordner(QStringLiteral("P")) +
-                      QStringLiteral("\r\nEs fehlen die Rechte zum Schreiben, oder der Datenträger ist "
-                                     "schreibgeschützt."));
+        EXPECT_EQ(
+            meldung,
+            QStringLiteral("Fehler. Konnte nicht umbenennen.\r\n") + ordner(QStringLiteral("P")) +
+                QStringLiteral("\r\nEs fehlen die Rechte zum Schreiben, oder der Datenträger ist "
+                               "schreibgeschützt.\r\n\r\nDas Projekt behält seine Nummer P. Beheben Sie "
+                               "die Ursache und benennen Sie es dann erneut um."));
         EXPECT_FALSE(ok);
         EXPECT_EQ(kopf->getProjektnummer(), QStringLiteral("P"));
     }

@@ -1,4 +1,5 @@
 #include "common/TestSupport.h"
+#include "foundation/QuiranTools.h"
 #include "foundation/SprachenStrings.h"
 #include "foundation/TervaneClasses.h"
 #include "foundation/Vizuruz_Converter.h"
@@ -118,6 +119,44 @@ TEST(Schreibfehler, TheResultNamesTheCause) {
     EXPECT_EQ(schreibfehlerAus(EACCES), t_Schreibfehler::KEIN_ZUGRIFF);
     EXPECT_EQ(schreibfehlerAus(EROFS), t_Schreibfehler::KEIN_ZUGRIFF);
     EXPECT_EQ(schreibfehlerAus(EIO), t_Schreibfehler::ANDERER);
+    EXPECT_EQ(schreibfehlerAus(ELOOP), t_Schreibfehler::VERKNUEPFUNG);
+}
+
+// A failure the system reports by an error number is told in the user's language, never by the system's
+// own text, which is English whatever language the user reads: a path that runs through a file, a folder
+// in a file's place, and the causes no class of failure names.
+TEST(Schreibfehler, TheSystemsCauseIsToldInTheUsersLanguage) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    ASSERT_TRUE(schreibeDatei(dir.filePath(QStringLiteral("datei")), "x"));
+    ASSERT_TRUE(QDir().mkpath(dir.filePath(QStringLiteral("ordner"))));
+    const struct {
+        const char* fall;
+        t_Schreibergebnis ergebnis;
+        int fehlernummer;
+        QString ursache;
+    } faelle[] = {
+        {"a path through a file", schreibeAtomar(dir.filePath(QStringLiteral("datei/neu")), "neu"), ENOTDIR,
+         QStringLiteral("Ein Teil des Pfades ist kein Ordner, sondern eine Datei.")},
+        {"a folder in the file's place", schreibeAtomar(dir.filePath(QStringLiteral("ordner")), "neu"),
+         EISDIR, QStringLiteral("An dieser Stelle steht ein Ordner, keine Datei.")},
+        {"a folder that is gone", schreibeAtomar(dir.filePath(QStringLiteral("weg/neu")), "neu"), ENOENT,
+         QStringLiteral("Die Datei oder der Ordner ist nicht vorhanden.")},
+        {"a disk error", schreibergebnisAus(EIO), EIO,
+         QStringLiteral("Der Datenträger meldet einen Lese- oder Schreibfehler.")},
+        {"a file too large", schreibergebnisAus(EFBIG), EFBIG,
+         QStringLiteral("Die Datei wird größer, als der Datenträger oder das System erlaubt.")},
+        {"a cause without a sentence of its own", schreibergebnisAus(EPROTO), EPROTO,
+         QStringLiteral("Das Betriebssystem meldet den Fehler Nr. %1.").arg(EPROTO)},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.fall);
+        EXPECT_EQ(f.ergebnis.fehlernummer, f.fehlernummer);
+        const QString meldung = schreibfehlerMeldung(QStringLiteral("Datei konnte nicht gespeichert werden."),
+                                                     dir.filePath(QStringLiteral("x")), f.ergebnis);
+        EXPECT_TRUE(meldung.endsWith(QStringLiteral("\r\n") + f.ursache)) << meldung.toStdString();
+        EXPECT_FALSE(meldung.contains(qt_error_string(f.fehlernummer))) << meldung.toStdString();
+    }
 }
 
 // A cut-off, foreign or unscrambled file is no program file: it never reads as an empty one.

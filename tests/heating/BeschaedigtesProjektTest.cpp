@@ -243,8 +243,9 @@ TEST_F(BeschaedigtesProjekt, EveryDamagedListIsNamedAndTheDamagedFileSurvivesThe
     ASSERT_TRUE(tools->ladeProjekt(QStringLiteral("Schaden"), QString()));
     EXPECT_TRUE(warnungen().isEmpty());
     EXPECT_TRUE(tools->createXML() == ganz);
+    // Beside its files stands only the mark of the project open in this program.
     EXPECT_EQ(QDir(ordner(QStringLiteral("Schaden"))).entryList(QDir::Files | QDir::Hidden),
-              QStringList({QStringLiteral("Schaden.adg"), QStringLiteral("Schaden.proj"),
+              QStringList({PROJEKT_OFFEN_DATEI, QStringLiteral("Schaden.adg"), QStringLiteral("Schaden.proj"),
                            QStringLiteral("Schaden.quiran")}));
 }
 

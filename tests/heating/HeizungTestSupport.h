@@ -9,6 +9,7 @@
 #include "heating/AusdehnungErzeuger.h"
 #include "heating/AusdehnungSystem.h"
 #include "heating/AusdehnungTemperaturen.h"
+#include "modules/ModulFabriken.h"
 
 #include <gtest/gtest.h>
 
@@ -71,6 +72,21 @@ protected:
 
     TQuiranTestUmgebung umgebung;
     TQuiranTools* tools = nullptr;
+};
+
+// The same run with the managers of every part installed, so that a project opens as the program opens it.
+class HeizungMitModulenTest : public HeizungTest {
+protected:
+    void SetUp() override {
+        TQuiranFabriken f;
+        installiereModulFabriken(f);
+        setQuiranFabriken(std::move(f));
+        HeizungTest::SetUp();
+    }
+    void TearDown() override {
+        HeizungTest::TearDown();
+        setQuiranFabriken({});
+    }
 };
 
 inline bool istUngueltigerWert(const t_DialogueForPermission& d) {

@@ -2,7 +2,6 @@
 
 #include "foundation/QuiranProgrammteil.h"
 #include "foundation/QuiranProjekt.h"
-#include "modules/ModulFabriken.h"
 
 #include <QDate>
 #include <QRegularExpression>
@@ -27,20 +26,8 @@ const TGebiet GEBIETE[] = {
 
 // A project saved under one language and region and opened under another: the header's date is the
 // same day, shown the new locale's way, and the plant's values are the same numbers.
-class ProjektUnterGebietsschema : public HeizungTest,
-                                  public ::testing::WithParamInterface<std::tuple<TGebiet, TGebiet>> {
-protected:
-    void SetUp() override {
-        TQuiranFabriken f;
-        installiereModulFabriken(f);
-        setQuiranFabriken(std::move(f));
-        HeizungTest::SetUp();
-    }
-    void TearDown() override {
-        HeizungTest::TearDown();
-        setQuiranFabriken({});
-    }
-};
+class ProjektUnterGebietsschema : public HeizungMitModulenTest,
+                                  public ::testing::WithParamInterface<std::tuple<TGebiet, TGebiet>> {};
 
 TEST_P(ProjektUnterGebietsschema, OpensWithTheSameDateAndValues) {
     const auto& [gespeichert, geoeffnet] = GetParam();

@@ -77,7 +77,8 @@ enum class t_Wechsel {
     UMBENANNT,
     // The open project deleted from the project list.
     GELOESCHT,
-    // The launcher of another project opened while the program runs.
+    // The start's load of a launcher's project run over the open one. A launcher opened while the program
+    // runs starts a program of its own, which tests/heating/ZweiProgrammeTest.cpp starts as a user does.
     STARTER,
 };
 

@@ -218,6 +218,27 @@ TEST_F(Waermeuebertrager, ADamagedOrForeignLibraryIsRefusedWithItsReasonAndThePr
         EXPECT_TRUE(s.getFehlergrund().contains(datei.fileName())) << s.getFehlergrund().toStdString();
         EXPECT_TRUE(konsoleEnthaelt(QStringLiteral("cannot be loaded"))) << konsole().toStdString();
     }
+    // A sound library whose own libraries the loader cannot find is told in the user's language; the
+    // loader's English text goes to the console only.
+    {
+        QTemporaryDir eigener;
+        tools->appPath = eigener.path() + u'/';
+        ASSERT_TRUE(QDir().mkpath(motorordner()));
+        QByteArray ohneAbhaengigkeit = ganz;
+        ASSERT_TRUE(ohneAbhaengigkeit.contains(QByteArrayLiteral("libc.so.6\0")));
+        ohneAbhaengigkeit.replace(QByteArrayLiteral("libc.so.6\0"), QByteArrayLiteral("libq.so.6\0"));
+        ASSERT_TRUE(schreibeDatei(motorordner() + HALVIX_BIBLIOTHEK, ohneAbhaengigkeit));
+        EXPECT_EQ(pruefeBibliothek(motorordner() + HALVIX_BIBLIOTHEK).befund, t_Bibliotheksbefund::BRAUCHBAR);
+        env.konsole.clear();
+        TWaermeuebertragerSchnittstelle s(tools);
+        EXPECT_FALSE(s.loadHalvixLibrary());
+        EXPECT_EQ(
+            s.getFehlergrund(),
+            QStringLiteral("Die Rechenbibliothek %1 lässt sich nicht laden: Eine Programmbibliothek, die "
+                           "sie braucht, fehlt oder passt nicht zu ihr. Installieren Sie das Programm neu.")
+                .arg(motorordner() + HALVIX_BIBLIOTHEK));
+        EXPECT_TRUE(konsoleEnthaelt(QStringLiteral("libq.so.6"))) << konsole().toStdString();
+    }
     // A missing library says so too.
     {
         QTemporaryDir leer;

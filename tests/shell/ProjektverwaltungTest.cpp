@@ -732,6 +732,55 @@ TEST_F(Projektseiten, DeleteRefusesALinkRowWithoutAskingAndAsksNamingTheProjectA
     EXPECT_TRUE(QFileInfo(ordnerVon(QStringLiteral("Gamma-3"))).isDir());
 }
 
+// Deleting the open project asks saying that it is the open one, with No first, so that Return keeps it.
+// Once it is deleted a new project is open: the top bar names no project and no folder that is gone, and
+// nothing asks to be saved. Another project's question puts No first as well.
+TEST_F(Projektseiten, DeletingTheOpenProjectSaysSoPutsNoFirstAndLeavesANewProjectOpen) {
+    legeDrei();
+    ASSERT_TRUE(tools->ladeProjekt(QStringLiteral("Beta-2"), QString()));
+    nav->aendereProjektnummer();
+    TfrmProjektverwaltungOrdner* o = ordner();
+    ASSERT_TRUE(o);
+    const QString beta = QDir::cleanPath(ordnerVon(QStringLiteral("Beta-2")));
+    const QString frage =
+        QStringLiteral("Das Projekt Beta-2 ist das geöffnete Projekt. Wollen Sie es wirklich "
+                       "löschen? Der Projektordner %1 wird mit allen Dateien darin gelöscht, das "
+                       "Projekt wird geschlossen, und ein neues, leeres Projekt wird geöffnet.")
+            .arg(beta);
+    for (const int antwort : {mrNo, mrCancel}) {
+        env.dialoge->fragen.clear();
+        env.dialoge->antworten({antwort});
+        zeileMit(o, QStringLiteral("Beta-2"))->imgDeleteClick();
+        ASSERT_EQ(env.dialoge->fragen.size(), 1);
+        EXPECT_EQ(env.dialoge->fragen.first(), qMakePair(frage, true));
+        EXPECT_TRUE(QFileInfo(beta).isDir());
+        EXPECT_EQ(aktuelleNummer(), QStringLiteral("Beta-2"));
+        EXPECT_EQ(nav->getLblProjektname()->toolTip(), beta);
+    }
+
+    env.dialoge->fragen.clear();
+    env.dialoge->antworten({mrYes});
+    zeileMit(o, QStringLiteral("Beta-2"))->imgDeleteClick();
+    EXPECT_FALSE(QFileInfo::exists(beta));
+    EXPECT_EQ(aktuelleNummer(), QString());
+    EXPECT_TRUE(nav->getLblProjektname()->isHidden());
+    EXPECT_EQ(nav->getLblProjektname()->toolTip(), QString());
+    EXPECT_EQ(tools->offenerProjektordner(), QString());
+    // Nor does the line above the list.
+    EXPECT_TRUE(o->getLblGeoeffnetWert()->isHidden());
+    EXPECT_FALSE(tools->hatUngesicherteAenderungen());
+    EXPECT_EQ(gezeigt(o), (QStringList{QStringLiteral("Alpha-1"), QStringLiteral("Gamma-3")}));
+
+    env.dialoge->fragen.clear();
+    env.dialoge->antworten({mrNo});
+    zeileMit(o, QStringLiteral("Gamma-3"))->imgDeleteClick();
+    ASSERT_EQ(env.dialoge->fragen.size(), 1);
+    EXPECT_TRUE(env.dialoge->fragen.first().second);
+    EXPECT_TRUE(env.dialoge->fragen.first().first.startsWith(
+        QStringLiteral("Wollen Sie das Projekt Gamma-3 wirklich löschen?")));
+    EXPECT_TRUE(QFileInfo(ordnerVon(QStringLiteral("Gamma-3"))).isDir());
+}
+
 TEST_F(Projektseiten, InTheInHouseModeTheProjectItemListsTheProjectsInSubMenusOf40) {
     tools->tervaneVersion = true;
     nav.reset();
