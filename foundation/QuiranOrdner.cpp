@@ -11,11 +11,6 @@
 
 namespace {
 
-std::function<void(const QString&)>& nachOeffnen() {
-    static std::function<void(const QString&)> haken;
-    return haken;
-}
-
 QByteArray kodiert(const QString& name) {
     return QFile::encodeName(name);
 }
@@ -69,10 +64,7 @@ TOrdner& TOrdner::operator=(TOrdner&& anderer) noexcept {
 TOrdner TOrdner::geoeffnet(int handle, const QString& pfad) {
     if (handle < 0)
         return TOrdner(-1, pfad, errno);
-    TOrdner o(handle, pfad, 0);
-    if (const auto& haken = nachOeffnen())
-        haken(pfad);
-    return o;
+    return TOrdner(handle, pfad, 0);
 }
 
 TOrdner TOrdner::oeffne(const QString& pfad) {
@@ -302,8 +294,4 @@ QStringList TOrdner::loescheBaum(const QString& name) {
         rest.append(pfadVon(name));
     }
     return rest;
-}
-
-void TOrdner::setzeNachOeffnen(std::function<void(const QString& pfad)> haken) {
-    nachOeffnen() = std::move(haken);
 }

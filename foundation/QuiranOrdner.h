@@ -13,7 +13,6 @@
 #include <QStringList>
 
 #include <cerrno>
-#include <functional>
 
 #include <sys/stat.h>
 
@@ -94,11 +93,6 @@ public:
     // folder or link put there since it was opened. Returns the paths of what stays (empty when
     // everything went).
     QStringList loescheBaum(const QString& name);
-
-    // Called with the path of each folder right after it was opened by unterordner or
-    // oeffneOhneVerknuepfung, before anything is done in it; nullptr removes it. For tests that change
-    // the disk at that very moment; set only while no other thread opens folders.
-    static void setzeNachOeffnen(std::function<void(const QString& pfad)> haken);
 
 private:
     TOrdner(int handle, QString pfad, int fehler);

@@ -1,3 +1,4 @@
+#include "NachOrdnerOeffnen.h"
 #include "common/TestSupport.h"
 #include "common/TmpfsHindernisse.h"
 #include "foundation/QuiranOrdner.h"
@@ -691,14 +692,16 @@ TEST_F(Projektsicherheit, AFolderSwappedForALinkBetweenCheckAndActLeavesTheLinkT
             lege(f + datei, (QStringLiteral("fremd ") + datei).toUtf8());
         const Dateien vorher = fremdStand();
 
-        const QString gesucht = QDir::cleanPath(basis() + fall.beimOeffnen);
+        // As the system names the folder once it is open.
+        const QString gesucht = QFileInfo(basis() + fall.beimOeffnen).canonicalFilePath();
+        ASSERT_FALSE(gesucht.isEmpty());
         bool getauscht = false;
-        TOrdner::setzeNachOeffnen([&](const QString& pfad) {
-            if (!getauscht && QDir::cleanPath(pfad) == gesucht)
+        setzeNachOrdnerOeffnen([&](const QString& pfad) {
+            if (!getauscht && pfad == gesucht)
                 getauscht = tausche(gesucht);
         });
         fall.handle();
-        TOrdner::setzeNachOeffnen(nullptr);
+        setzeNachOrdnerOeffnen(nullptr);
 
         EXPECT_TRUE(getauscht) << "the action never opened " << gesucht.toStdString();
         EXPECT_EQ(fremdStand(), vorher);
