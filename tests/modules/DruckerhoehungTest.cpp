@@ -412,9 +412,9 @@ TEST_F(Druckerhoehung, TheSidesAreSizedFromTheirPressures) {
     EXPECT_EQ(m->auslegungsWerte(SAUGSEITIG)->einsatz, EINSATZBEREICH_DRUCKERHOEHUNG);
 }
 
-TEST_F(Druckerhoehung, APressureSideWithoutAVolumeGetsNoSizing) {
-    // A head that would leave the pressure-side valve below the cut-in is refused: the least head lifts
-    // the valve to the cut-in's least cut-out, so that the band the vessel is sized for remains.
+// A head that would leave the pressure-side valve below the cut-in is refused: the least head lifts
+// the valve to the cut-in's least cut-out, so that the band the vessel is sized for remains.
+TEST_F(Druckerhoehung, TheLeastHeadKeepsTheBandBetweenCutInAndThePressureSideValve) {
     const TLocaleWahl deutsch(QLocale(QLocale::German, QLocale::Germany));
     TDruckerhoehungBerechnung* m = ausVorlage();
     TDruckerhoehungDruecke& d = *m->getDruecke();
@@ -425,7 +425,9 @@ TEST_F(Druckerhoehung, APressureSideWithoutAVolumeGetsNoSizing) {
     EXPECT_DOUBLE_EQ(d.getAusschaltdruck(), d.ansprechdruckDruckseite());
     EXPECT_DOUBLE_EQ(d.getAusschaltdruck(), d.getEinschaltdruck() + 0.5);
     EXPECT_TRUE(m->auslegungsWerte(DRUCKSEITIG));
+}
 
+TEST_F(Druckerhoehung, APressureSideWithoutAVolumeGetsNoSizing) {
     // Stored values taken without checks: one pump, a power band the program does not know.
     for (const char* eingabe : {"<pumpenanzahl>1</pumpenanzahl><pumpenleistung>1</pumpenleistung>",
                                 "<pumpenanzahl>3</pumpenanzahl><pumpenleistung>7</pumpenleistung>",
