@@ -1,7 +1,8 @@
 // The leak check of the sanitizer runs passes over what libhyphen loses itself while it reads patterns,
-// and over nothing of ours: a program that reads patterns and frees them ends clean under the suite's
-// suppressions, though the library's loss is there without them, and one that drops them is reported.
-// The program is built with LeakSanitizer in either build.
+// and over nothing of ours. A program that reads patterns as the test programs do and frees them ends
+// clean under the suite's suppressions, though the library loses memory when it reads them alone, and
+// one that drops them is reported with its own frames. The program is built with LeakSanitizer in either
+// build.
 
 #include "common/TestSupport.h"
 
@@ -13,10 +14,6 @@
 
 namespace {
 
-// The frames of an allocation in the library are found only by the slow unwinder, which script/test
-// asks for: the library keeps no frame pointers for the fast one to follow.
-const QString UNWINDER = QStringLiteral("fast_unwind_on_malloc=0");
-
 TEST(Leckpruefung, OnlyTheLossOfTheHyphenationLibraryItselfIsPassedOver) {
     QTemporaryDir ordner;
     ASSERT_TRUE(ordner.isValid());
@@ -24,21 +21,20 @@ TEST(Leckpruefung, OnlyTheLossOfTheHyphenationLibraryItselfIsPassedOver) {
     // it, wherever they are freed.
     const QString muster = ordner.filePath(QStringLiteral("hyph_xx.dic"));
     ASSERT_TRUE(schreibeDatei(muster, "ISO8859-1\n.ab3a4s\nab1c\nab1c\nab1c\n"));
-    const QString optionen = QStringLiteral("suppressions=" QUIRAN_LSAN_UNTERDRUECKUNG ":") + UNWINDER;
+    const QString optionen = QStringLiteral("suppressions=" QUIRAN_LSAN_UNTERDRUECKUNG);
     const struct {
-        const char* fall;
         const char* art;
-        QString lsan;
-        const char* gemeldet; // the frame a reported leak was made in; nullptr: nothing reported
+        const char* gemeldet; // what a leak report names; nullptr: nothing is reported
     } faelle[] = {
-        {"patterns freed, under the suppressions", "freigeben", optionen, nullptr},
-        {"patterns freed, without suppressions", "freigeben", UNWINDER, "hnj_hyphen_load_line"},
-        {"patterns dropped, under the suppressions", "fallenlassen", optionen, "hnj_hyphen_load_file"},
+        {"freigeben", nullptr},
+        // The library's own allocation function, the only frame of its own the report can name.
+        {"unmittelbar", "hnj_malloc"},
+        {"fallenlassen", "SilbentrennungVerlust.cpp"},
     };
     for (const auto& f : faelle) {
-        SCOPED_TRACE(f.fall);
+        SCOPED_TRACE(f.art);
         QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
-        umgebung.insert(QStringLiteral("LSAN_OPTIONS"), f.lsan);
+        umgebung.insert(QStringLiteral("LSAN_OPTIONS"), optionen);
         QProcess lauf;
         lauf.setProcessEnvironment(umgebung);
         lauf.start(QStringLiteral(QUIRAN_SILBENVERLUST), {QString::fromLatin1(f.art), muster});
