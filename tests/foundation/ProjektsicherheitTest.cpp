@@ -1,7 +1,6 @@
 #include "NachOrdnerOeffnen.h"
 #include "common/TestSupport.h"
 #include "common/TmpfsHindernisse.h"
-#include "foundation/QuiranOrdner.h"
 #include "foundation/QuiranProgrammteil.h"
 #include "foundation/QuiranProjekt.h"
 #include "foundation/QuiranProjektordner.h"
