@@ -107,8 +107,8 @@ double spalteBei(const std::array<double, TABELLE_ZEILEN>& spalte, double t) {
         return spalte[TABELLE_ZEILEN - 1] * dichteWasser(t) / dichteWasser(tEnde);
     // The row is found as a real and clamped before it becomes an index: a temperature far below the
     // table (-1e308) has no integer row.
-    const double zeile = std::clamp(std::floor((t - TABELLE_T0) / TABELLE_SCHRITT), double(erste),
-                                    double(TABELLE_ZEILEN - 2));
+    const double zeile =
+        std::clamp(std::floor((t - TABELLE_T0) / TABELLE_SCHRITT), double(erste), double(TABELLE_ZEILEN - 2));
     const int i = static_cast<int>(zeile);
     const double f = (t - zeileT(i)) / TABELLE_SCHRITT;
     return spalte[i] + f * (spalte[i + 1] - spalte[i]);

@@ -13,11 +13,6 @@
 
 namespace {
 
-std::function<void(const QString&)>& nachOeffnen() {
-    static std::function<void(const QString&)> haken;
-    return haken;
-}
-
 QByteArray kodiert(const QString& name) {
     return QFile::encodeName(name);
 }
@@ -151,10 +146,7 @@ TOrdner& TOrdner::operator=(TOrdner&& anderer) noexcept {
 TOrdner TOrdner::geoeffnet(int handle, const QString& pfad) {
     if (handle < 0)
         return TOrdner(-1, pfad, errno);
-    TOrdner o(handle, pfad, 0);
-    if (const auto& haken = nachOeffnen())
-        haken(pfad);
-    return o;
+    return TOrdner(handle, pfad, 0);
 }
 
 TOrdner TOrdner::oeffne(const QString& pfad) {
@@ -442,6 +434,3 @@ bool TOrdner::kopiereInhaltNach(TOrdner& ziel) const {
     return true;
 }
 
-void TOrdner::setzeNachOeffnen(std::function<void(const QString& pfad)> haken) {
-    nachOeffnen() = std::move(haken);
-}

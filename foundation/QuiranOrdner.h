@@ -13,7 +13,6 @@
 #include <QStringList>
 
 #include <cerrno>
-#include <functional>
 
 #include <sys/stat.h>
 
@@ -100,11 +99,6 @@ public:
     // original. A link, a device or a pipe anywhere stops the copy (ELOOP or EINVAL in fehler()): such
     // a folder is not this program's to copy. What was copied before a failure stays in ziel.
     bool kopiereInhaltNach(TOrdner& ziel) const;
-
-    // Called with the path of each folder right after it was opened by unterordner or
-    // oeffneOhneVerknuepfung, before anything is done in it; nullptr removes it. For tests that change
-    // the disk at that very moment; set only while no other thread opens folders.
-    static void setzeNachOeffnen(std::function<void(const QString& pfad)> haken);
 
 private:
     TOrdner(int handle, QString pfad, int fehler);

@@ -921,8 +921,7 @@ bool TQuiranTools::integriereDaten(const QString& bereich, bool& regionIstIdenti
             return false;
         writelnQuiran(QStringLiteral("\r\nProgrammteile laden..."));
         const QString alternativContent = contentOfXmlTag(XmlProjekt::xml, inhalt, false);
-        erstelleObjekte(QString(), contentOfXmlTag(XmlProjekt::programmteile, alternativContent, false),
-                        bereich, false);
+        erstelleObjekte(contentOfXmlTag(XmlProjekt::programmteile, alternativContent, false), bereich);
         return true;
     }
     const QString nummer = projektverwaltung ? projektverwaltung->getProjektnummer() : QString();
@@ -983,23 +982,12 @@ bool TQuiranTools::integriereDaten(const QString& bereich, bool& regionIstIdenti
     return true;
 }
 
-void TQuiranTools::erstelleObjekte(const QString& teile, const QString& alternativeTeile,
-                                   const QString& bereich, bool oeffneAusGespeicherterDatei) {
+void TQuiranTools::erstelleObjekte(const QString& vorlagenTeile, const QString& bereich) {
     const Bereich* b = findeBereich(bereich);
     if (!b)
         return;
-    if (oeffneAusGespeicherterDatei) {
-        erstelleGeladenenTeil(b->bereich, b->teil, std::make_shared<const TVizuruzIndex>(teile),
-                              TVizuruzIndex::WURZEL);
-        projektErsetzt(true);
-        return;
-    }
-    QString teil = contentOfXmlTag(b->bereich, teile, false);
-    bool starteAnwendung = false;
-    if (teil.isEmpty()) {
-        teil = contentOfXmlTag(b->bereich, alternativeTeile, false);
-        starteAnwendung = true;
-    }
+    const QString teil = contentOfXmlTag(b->bereich, vorlagenTeile, false);
+    const bool starteAnwendung = true;
     const auto& fabrik = quiranFabriken().programmteile[b->teil];
     auto* feld = managerFeld(b->teil);
     feld->reset();

@@ -186,9 +186,9 @@ public:
     bool bereichVorhanden(const QString& bereich) const;
     bool integriereDaten(const QString& bereich, bool& regionIstIdentisch, bool oeffneAusGespeicherterDatei,
                          bool ueberpruefeRegion);
-    // teile and alternativeTeile: the content of the parts element of the project and of the template.
-    void erstelleObjekte(const QString& teile, const QString& alternativeTeile, const QString& bereich,
-                         bool oeffneAusGespeicherterDatei);
+    // Creates the manager of the part bereich anew from vorlagenTeile, the content of the new-project
+    // template's parts element (a stored project's parts are read by integriereDaten).
+    void erstelleObjekte(const QString& vorlagenTeile, const QString& bereich);
     QString createXML();
     QString createXML(t_DialogueForPermission& dlgForPermission);
     bool saveFileForProject(const QString& xml, const QString& dateiendung);

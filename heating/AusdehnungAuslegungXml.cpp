@@ -44,10 +44,10 @@ QString anzahlAusserhalb(QLatin1String weg, const t_MAGArray& liste) {
 
 QString anzahlAusserhalb(const t_DSArray& liste) {
     for (const t_DS& d : liste) {
-        for (const QString& f : {anzahlAusserhalb(QLatin1String("ds/bsv/mag/anzahl"), d.bsv.Anzahl),
-                                 anzahlAusserhalb(QLatin1String("ds/bs/mag/anzahl"), d.bs.Anzahl),
-                                 anzahlAusserhalb(QLatin1String("ds/arrSteuergefaess/mag/anzahl"),
-                                                  d.arrSteuergefaess)})
+        for (const QString& f :
+             {anzahlAusserhalb(QLatin1String("ds/bsv/mag/anzahl"), d.bsv.Anzahl),
+              anzahlAusserhalb(QLatin1String("ds/bs/mag/anzahl"), d.bs.Anzahl),
+              anzahlAusserhalb(QLatin1String("ds/arrSteuergefaess/mag/anzahl"), d.arrSteuergefaess)})
             if (!f.isEmpty())
                 return f;
     }

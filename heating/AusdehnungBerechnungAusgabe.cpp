@@ -38,7 +38,7 @@ struct TSystemtypZeile {
     QList<int> typen;
 };
 const TSystemtypZeile SYSTEMTYP_ZEILEN[] = {
-    {885, "Radiatoren", {0, 1}}, {772, "Plattenheizkörper", {2}},       {1480, "Lüftung", {4}},
+    {885, "Radiatoren", {0, 1}}, {772, "Plattenheizkörper", {2}},      {1480, "Lüftung", {4}},
     {2237, "Konvektoren", {3}},  {1481, "Fußbodenheizung", {5, 6, 7}},
 };
 

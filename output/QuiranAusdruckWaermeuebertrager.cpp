@@ -50,7 +50,8 @@ template <> void TAusdruckXML::baueListe(const t_Ausgabe_Waermeuebertrager& r) {
                      n(r.sekViskositaet, 2)});
     addContentWt(c,
                  {t(758, "Wärmeübertragungsfläche"), ist, t(777, "m²"), n(r.waermeflaecheIst, 2), QString()});
-    addContentWt(c, {t(452, "Flächenüberschuss"), QString(), prozent, n(r.flaechenueberschuss, 1), QString()});
+    addContentWt(c,
+                 {t(452, "Flächenüberschuss"), QString(), prozent, n(r.flaechenueberschuss, 1), QString()});
     addContentWt(c, {t(796, "Plattenzahl"), QString(), t(2319, "Stück"), n(r.plattenzahl, 0), QString()});
     // A chosen unit that does not meet the input says so below its figures, with those that miss, in red
     // as the result page marks it.

@@ -13,8 +13,10 @@
 #include <csignal>
 
 #include <fcntl.h>
+#include <linux/capability.h>
 #include <sched.h>
 #include <sys/mount.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -286,4 +288,51 @@ bool TKleinesTmpfs::nurLesen(bool an) {
     const char c = an ? 'r' : 'w';
     char ok = 1;
     return write(auftrag[1], &c, 1) == 1 && read(antwort[0], &ok, 1) == 1 && ok == 0;
+}
+
+namespace {
+
+// The capability sets of the calling thread; capget and capset act on it alone.
+bool faehigkeiten(__user_cap_data_struct (&daten)[2], bool setzen) {
+    __user_cap_header_struct kopf{_LINUX_CAPABILITY_VERSION_3, 0};
+    return ::syscall(setzen ? SYS_capset : SYS_capget, &kopf, daten) == 0;
+}
+
+} // namespace
+
+TGesperrterOrdner::TGesperrterOrdner(const QString& ordner)
+    : ordner(ordner), vorher(QFile::permissions(ordner)) {
+    rechteGesetzt = QFile::setPermissions(ordner, QFile::ReadOwner | QFile::ExeOwner);
+    __user_cap_data_struct daten[2]{};
+    if (faehigkeiten(daten, false)) {
+        wirksam[0] = daten[0].effective;
+        wirksam[1] = daten[1].effective;
+        const quint32 uebergehen =
+            (1u << CAP_DAC_OVERRIDE) | (1u << CAP_DAC_READ_SEARCH) | (1u << CAP_FOWNER);
+        if (daten[0].effective & uebergehen) {
+            daten[0].effective &= ~uebergehen;
+            faehigkeitenAbgelegt = faehigkeiten(daten, true);
+        }
+    }
+    // The proof: a new file in the folder is refused.
+    const QByteArray probe = QFile::encodeName(ordner + QStringLiteral("/.gesperrt-probe"));
+    const int fd = ::open(probe.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    sperre = rechteGesetzt && fd < 0 && (errno == EACCES || errno == EPERM);
+    if (fd >= 0) {
+        ::close(fd);
+        ::unlink(probe.constData());
+    }
+}
+
+TGesperrterOrdner::~TGesperrterOrdner() {
+    if (faehigkeitenAbgelegt) {
+        __user_cap_data_struct daten[2]{};
+        if (faehigkeiten(daten, false)) {
+            daten[0].effective = wirksam[0];
+            daten[1].effective = wirksam[1];
+            faehigkeiten(daten, true);
+        }
+    }
+    if (rechteGesetzt)
+        QFile::setPermissions(ordner, vorher);
 }

@@ -2,6 +2,7 @@
 
 #include "foundation/QuiranDialogService.h"
 
+#include <QFile>
 #include <QList>
 #include <QPair>
 #include <QString>
@@ -120,6 +121,29 @@ private:
     int kind = -1;
     QString weg;
     QString fehlgrund;
+};
+
+// A folder in which the calling thread can neither create, rename nor delete anything while the object
+// lives, whoever runs the tests: the folder loses its write permission, and a thread running as root
+// also lays down its right to pass over permissions (CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH and
+// CAP_FOWNER leave its effective set; capabilities belong to each thread, so the others keep theirs).
+// Both come back when the object goes. gesperrt(): whether a file put into the folder was refused.
+class TGesperrterOrdner {
+public:
+    explicit TGesperrterOrdner(const QString& ordner);
+    ~TGesperrterOrdner();
+    TGesperrterOrdner(const TGesperrterOrdner&) = delete;
+    TGesperrterOrdner& operator=(const TGesperrterOrdner&) = delete;
+
+    bool gesperrt() const { return sperre; }
+
+private:
+    QString ordner;
+    QFile::Permissions vorher;
+    bool rechteGesetzt = false;
+    bool faehigkeitenAbgelegt = false;
+    quint32 wirksam[2] = {0, 0};
+    bool sperre = false;
 };
 
 #include <ostream>

@@ -23,6 +23,11 @@ inline void fuelle(const TKleinesTmpfs& tmpfs) {
     }
 }
 
+// The cause a write names where the user may not write or the disk is read-only.
+inline QString keinSchreibrecht() {
+    return QStringLiteral("Es fehlen die Rechte zum Schreiben, oder der Datenträger ist schreibgeschützt.");
+}
+
 struct TTmpfsHindernis {
     const char* fall;
     std::function<void()> setzen;
@@ -36,7 +41,6 @@ inline QList<TTmpfsHindernis> tmpfsHindernisse(TKleinesTmpfs& tmpfs) {
          [&tmpfs] { QFile::remove(tmpfs.pfad() + QStringLiteral("fueller")); },
          QStringLiteral("Der Datenträger ist voll.")},
         {"a read-only disk", [&tmpfs] { ASSERT_TRUE(tmpfs.nurLesen(true)); },
-         [&tmpfs] { ASSERT_TRUE(tmpfs.nurLesen(false)); },
-         QStringLiteral("Es fehlen die Rechte zum Schreiben, oder der Datenträger ist schreibgeschützt.")},
+         [&tmpfs] { ASSERT_TRUE(tmpfs.nurLesen(false)); }, keinSchreibrecht()},
     };
 }

@@ -1,6 +1,6 @@
+#include "NachOrdnerOeffnen.h"
 #include "common/TestSupport.h"
 #include "common/TmpfsHindernisse.h"
-#include "foundation/QuiranOrdner.h"
 #include "foundation/QuiranProgrammteil.h"
 #include "foundation/QuiranProjekt.h"
 #include "foundation/QuiranProjektordner.h"
@@ -168,6 +168,13 @@ protected:
             QThread::msleep(3);
         }
         return gespeichert;
+    }
+    // The message of a rename of P that fails for the cause ursache.
+    QString umbenennungVonPScheitert(const QString& ursache) const {
+        return QStringLiteral("Fehler. Konnte nicht umbenennen.\r\n") + ordner(QStringLiteral("P")) +
+               QStringLiteral("\r\n") + ursache +
+               QStringLiteral("\r\n\r\nDas Projekt behält seine Nummer P. Beheben Sie die Ursache und "
+                              "benennen Sie es dann erneut um.");
     }
     QString letzterFehler() const {
         for (auto it = umgebung.dialoge->aufrufe.crbegin(); it != umgebung.dialoge->aufrufe.crend(); ++it)
@@ -801,14 +808,16 @@ TEST_F(Projektsicherheit, AFolderSwappedForALinkBetweenCheckAndActLeavesTheLinkT
             lege(f + datei, (QStringLiteral("fremd ") + datei).toUtf8());
         const Dateien vorher = fremdStand();
 
-        const QString gesucht = QDir::cleanPath(basis() + fall.beimOeffnen);
+        // As the system names the folder once it is open.
+        const QString gesucht = QFileInfo(basis() + fall.beimOeffnen).canonicalFilePath();
+        ASSERT_FALSE(gesucht.isEmpty());
         bool getauscht = false;
-        TOrdner::setzeNachOeffnen([&](const QString& pfad) {
-            if (!getauscht && QDir::cleanPath(pfad) == gesucht)
+        setzeNachOrdnerOeffnen([&](const QString& pfad) {
+            if (!getauscht && pfad == gesucht)
                 getauscht = tausche(gesucht);
         });
         fall.handle();
-        TOrdner::setzeNachOeffnen(nullptr);
+        setzeNachOrdnerOeffnen(nullptr);
 
         EXPECT_TRUE(getauscht) << "the action never opened " << gesucht.toStdString();
         EXPECT_EQ(fremdStand(), vorher);
@@ -1191,30 +1200,27 @@ TEST_F(Projektsicherheit, ALockOfAnotherMachineNamesItsFileAndHolder) {
     EXPECT_EQ(lade(QStringLiteral("P")), stand(QStringLiteral("zweites")));
 }
 
-// A rename in a save folder the user may not write to names the cause. Root writes there all the same:
-// the test runs under any other user.
+// A rename in a save folder the user may not write to names the cause, keeps the number and changes
+// nothing; the folder stops root as it stops any other user.
 TEST_F(Projektsicherheit, ARenameInAReadOnlySaveFolderNamesTheCause) {
-    if (::geteuid() == 0)
-        GTEST_SKIP() << "root writes into a read-only folder";
     ASSERT_NO_FATAL_FAILURE(gespeichert(QStringLiteral("Q"), QStringLiteral("andere")));
     ASSERT_NO_FATAL_FAILURE(gespeichert(QStringLiteral("P"), QStringLiteral("alt")));
-    const QFileDevice::Permissions vorher = QFile::permissions(basis());
+    const QStringList vorher = eintraege(basis());
     for (const bool ersetzend : {false, true}) {
         SCOPED_TRACE(ersetzend ? "replacing Q" : "to a free number");
-        ASSERT_TRUE(QFile::setPermissions(basis(), QFileDevice::ReadOwner | QFileDevice::ExeOwner));
         auto* kopf = tools->getProjektverwaltung();
         kopf->setProjektnummer(ersetzend ? QStringLiteral("Q") : QStringLiteral("R"));
         bool permission = ersetzend, ok = true;
-        const QString meldung = tools->renameProject(kopf, permission, ok).translation;
-        ASSERT_TRUE(QFile::setPermissions(basis(), vorher));
-        EXPECT_EQ(
-            meldung,
-            QStringLiteral("Fehler. Konnte nicht umbenennen.\r\n") + ordner(QStringLiteral("P")) +
-                QStringLiteral("\r\nEs fehlen die Rechte zum Schreiben, oder der Datenträger ist "
-                               "schreibgeschützt.\r\n\r\nDas Projekt behält seine Nummer P. Beheben Sie "
-                               "die Ursache und benennen Sie es dann erneut um."));
+        QString meldung;
+        {
+            const TGesperrterOrdner gesperrt(basis());
+            ASSERT_TRUE(gesperrt.gesperrt());
+            meldung = tools->renameProject(kopf, permission, ok).translation;
+        }
+        EXPECT_EQ(meldung, umbenennungVonPScheitert(keinSchreibrecht()));
         EXPECT_FALSE(ok);
         EXPECT_EQ(kopf->getProjektnummer(), QStringLiteral("P"));
+        EXPECT_EQ(eintraege(basis()), vorher);
     }
     EXPECT_EQ(lade(QStringLiteral("P")), stand(QStringLiteral("alt")));
     EXPECT_EQ(lade(QStringLiteral("Q")), stand(QStringLiteral("andere")));
@@ -1355,10 +1361,7 @@ TEST_F(Projektsicherheit, FailuresOnAFullOrReadOnlyDiskNameTheFileAndTheCause) {
             kopf->setProjektnummer(ersetzend ? QStringLiteral("Q") : QStringLiteral("R"));
             bool permission = ersetzend, ok = true;
             EXPECT_EQ(tools->renameProject(kopf, permission, ok).translation,
-                      QStringLiteral("Fehler. Konnte nicht umbenennen.\r\n") + ordner(QStringLiteral("P")) +
-                          QStringLiteral("\r\n") + f.ursache +
-                          QStringLiteral("\r\n\r\nDas Projekt behält seine Nummer P. Beheben Sie die "
-                                         "Ursache und benennen Sie es dann erneut um."));
+                      umbenennungVonPScheitert(f.ursache));
             EXPECT_FALSE(ok);
             EXPECT_EQ(kopf->getProjektnummer(), QStringLiteral("P"));
         }

@@ -14,12 +14,6 @@
 
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
-#include <linux/fs.h>
-#include <sys/ioctl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <climits>
 #include <cmath>
 #include <limits>
@@ -374,44 +368,6 @@ TEST_F(DesktopOeffnerTest, AnOpenedTargetSaysNothing) {
 
 // ---- DeleteDirectoryTree
 
-// Makes a file undeletable for the duration of a test: a folder without write permission stops an
-// ordinary user, the immutable flag stops root.
-class Sperre {
-public:
-    explicit Sperre(const QString& datei) : datei(datei), ordner(QFileInfo(datei).path()) {
-        if (::geteuid() != 0)
-            aktiv = ::chmod(QFile::encodeName(ordner).constData(), 0555) == 0;
-        else
-            aktiv = unveraenderlich(true);
-    }
-    ~Sperre() {
-        if (!aktiv)
-            return;
-        if (::geteuid() != 0)
-            ::chmod(QFile::encodeName(ordner).constData(), 0755);
-        else
-            unveraenderlich(false);
-    }
-    bool aktiv = false;
-
-private:
-    bool unveraenderlich(bool an) {
-        const int fd = ::open(QFile::encodeName(datei).constData(), O_RDONLY | O_NONBLOCK);
-        if (fd < 0)
-            return false;
-        int flags = 0;
-        bool ok = ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
-        if (ok) {
-            flags = an ? (flags | FS_IMMUTABLE_FL) : (flags & ~FS_IMMUTABLE_FL);
-            ok = ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
-        }
-        ::close(fd);
-        return ok;
-    }
-    QString datei;
-    QString ordner;
-};
-
 void schreibe(const QString& pfad) {
     QFile f(pfad);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly)) << pfad.toStdString();
@@ -473,9 +429,9 @@ TEST_F(DeleteDirectoryTreeTest, ReportsWhatStays) {
     const QString gesperrt = baum(QStringLiteral("a/b/tief.txt"));
     QStringList rest;
     {
-        Sperre sperre(gesperrt);
-        if (!sperre.aktiv)
-            GTEST_SKIP() << "no way to make a file undeletable here";
+        // The file cannot be deleted while its folder takes no changes.
+        const TGesperrterOrdner sperre(QFileInfo(gesperrt).path());
+        ASSERT_TRUE(sperre.gesperrt());
         rest = DeleteDirectoryTree(baum());
     }
     EXPECT_EQ(rest, QStringList({gesperrt, baum(QStringLiteral("a/b")), baum(QStringLiteral("a")), baum()}));

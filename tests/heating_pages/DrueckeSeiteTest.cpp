@@ -59,7 +59,8 @@ TEST_F(DrueckeSeite, AValueThatRoundsToTheStoredOneCallsNoSetter) {
 
     // A refused value is corrected by the model, with its message, and the correction is shown.
     tippe(s->edtDruckMindestbetrieb, QStringLiteral("1"));
-    EXPECT_EQ(meldungen(), QStringList{QStringLiteral("Ungültiger Wert. Zulässig ist po ≥ pst + pd = 2.0 bar(ü).")});
+    EXPECT_EQ(meldungen(),
+              QStringList{QStringLiteral("Ungültiger Wert. Zulässig ist po ≥ pst + pd = 2.0 bar(ü).")});
     EXPECT_EQ(s->edtDruckMindestbetrieb->text(), QStringLiteral("2.2"));
     // The evaporation pressure is shown, never typed.
     EXPECT_FALSE(s->edtVerdampfungVal->isEnabled());

@@ -500,9 +500,9 @@ TEST_F(Druckerhoehung, TheSidesAreSizedFromTheirPressures) {
     EXPECT_EQ(m->auslegungsWerte(SAUGSEITIG)->einsatz, EINSATZBEREICH_DRUCKERHOEHUNG);
 }
 
-TEST_F(Druckerhoehung, APressureSideWithoutAVolumeGetsNoSizing) {
-    // A head too low for the pumps to reach the cut-in's least cut-out from the mains' minimum is refused:
-    // the least head leaves the band the vessel is sized for.
+// A head too low for the pumps to reach the cut-in's least cut-out from the mains' minimum is refused:
+// the least head keeps the band between cut-in and cut-out that the vessel is sized for.
+TEST_F(Druckerhoehung, TheLeastHeadLetsThePumpsReachTheCutOutFromTheMainsMinimum) {
     const TLocaleWahl deutsch(QLocale(QLocale::German, QLocale::Germany));
     TDruckerhoehungBerechnung* m = ausVorlage();
     TDruckerhoehungDruecke& d = *m->getDruecke();
@@ -513,7 +513,9 @@ TEST_F(Druckerhoehung, APressureSideWithoutAVolumeGetsNoSizing) {
     EXPECT_DOUBLE_EQ(d.getAusschaltdruck(), d.getMinVersorgungsdruck() + d.getMaxFoerderhoehe() / 10.0);
     EXPECT_DOUBLE_EQ(d.getAusschaltdruck(), d.getEinschaltdruck() + 0.5);
     EXPECT_TRUE(m->auslegungsWerte(DRUCKSEITIG));
+}
 
+TEST_F(Druckerhoehung, APressureSideWithoutAVolumeGetsNoSizing) {
     // Stored values taken without checks: one pump, a power band the program does not know.
     for (const char* eingabe : {"<pumpenanzahl>1</pumpenanzahl><pumpenleistung>1</pumpenleistung>",
                                 "<pumpenanzahl>3</pumpenanzahl><pumpenleistung>7</pumpenleistung>",

@@ -58,10 +58,10 @@ protected:
 };
 
 TEST_F(ModulFabriken, TheProgramInstallsTheHeatingPlantAndTheModules) {
-    EXPECT_EQ(installiert(), (QList<t_enumProgrammteil>{HEIZUNGSANLAGE, SCHNELLAUSLEGUNG, NUR_ENTGASUNG,
-                                                        WASSERERWAERMER, SYSTEMKREIS, KALTWASSERNETZ,
-                                                        SOLARANLAGE, DRUCKERHOEHUNG, WAERMEUEBERTRAGER,
-                                                        ERDWAERMEQUELLE}));
+    EXPECT_EQ(installiert(),
+              (QList<t_enumProgrammteil>{HEIZUNGSANLAGE, SCHNELLAUSLEGUNG, NUR_ENTGASUNG, WASSERERWAERMER,
+                                         SYSTEMKREIS, KALTWASSERNETZ, SOLARANLAGE, DRUCKERHOEHUNG,
+                                         WAERMEUEBERTRAGER, ERDWAERMEQUELLE}));
     TQuiranFabriken f;
     installiereModulFabriken(f);
     for (const t_enumProgrammteil teil : installiert())

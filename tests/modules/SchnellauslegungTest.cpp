@@ -3,13 +3,12 @@
 
 #include "ModulTestSupport.h"
 
+#include "foundation/QuiranProjekt.h"
 #include "heating/AusdehnungAuslegung.h"
 #include "heating/AusdehnungBerechnung.h"
 #include "heating/AusdehnungDruecke.h"
 #include "heating/AusdehnungTemperaturen.h"
 #include "modules/SchnellauslegungBerechnung.h"
-
-#include "foundation/Vizuruz_Converter.h"
 
 namespace {
 
@@ -243,9 +242,8 @@ TEST_F(Schnellauslegung, FromTheTemplateToAPricedProductThatASavedProjectKeeps) 
     // kept by the next calculation.
     ASSERT_TRUE(a->dsPumpenVerfuegbar() || a->dsKompressorenVerfuegbar());
     a->setDSAusgewaehlt(true, true);
-    const QString teile = TVizuruz::contentOfXmlTag(XmlProjekt::programmteile, tools->createXML(), false);
-    ASSERT_TRUE(teile.contains(QStringLiteral("<schnellauslegung><sonstigerInput>")));
-    tools->erstelleObjekte(teile, QString(), XmlBereich::schnellauslegung, true);
+    tools->getProjektverwaltung()->setProjektnummer(QStringLiteral("SA-1"));
+    ASSERT_NO_FATAL_FAILURE(speichereUndLadeNeu(QStringLiteral("SA-1"), SCHNELLAUSLEGUNG));
     m = tools->getSchnellauslegung();
     ASSERT_TRUE(m && m->getAuslegung());
     EXPECT_EQ(m->getAuslegung()->magArtikelNr(0), artikel);

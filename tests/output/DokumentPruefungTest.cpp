@@ -224,8 +224,9 @@ TEST_F(DokumentRundgang, TheShortOverviewShowsTheMarkInRedOnItsFirstPage) {
             for (const QLabel* l : {z->lblBezeichnung, z->lblWert}) {
                 const QColor farbe = l->palette().color(QPalette::Active, QPalette::WindowText);
                 EXPECT_EQ(farbe == QColor(Qt::red), markiert) << l->text().toStdString();
-                if (markiert)
+                if (markiert) {
                     EXPECT_TRUE(l->font().bold()) << l->text().toStdString();
+                }
             }
             rot += markiert;
         }

@@ -25,7 +25,6 @@
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QTemporaryDir>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 

@@ -118,53 +118,62 @@ struct t_MotorFall {
     t_Motorordner erwartet;
 };
 
+// Sets up the engine folder of case f below a temporary folder and disables it.
+void pruefeMotorordner(const t_MotorFall& f) {
+    SCOPED_TRACE(f.name);
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString home = dir.filePath(QStringLiteral("home"));
+    const QString root = f.imHome ? home + QStringLiteral("/bin") : dir.filePath(QStringLiteral("usr/bin"));
+    const QString motor = root + QStringLiteral("/interfaces/halvix");
+    const QString still = root + QStringLiteral("/interfaces/_halvix");
+    // The folders the program loads the engine from.
+    EXPECT_EQ(motorPfade(root).wurzel, motor);
+    EXPECT_EQ(motorPfade(root).stillgelegt, still);
+    ASSERT_TRUE(QDir().mkpath(home));
+    ASSERT_TRUE(QDir().mkpath(root + QStringLiteral("/interfaces")));
+    if (f.motorDa) {
+        ASSERT_TRUE(schreibeDatei(motor + QStringLiteral("/halvixComClient.so"), "x"));
+    }
+    if (f.stillgelegtDa) {
+        ASSERT_TRUE(QDir().mkpath(still));
+    }
+    if (f.stillgelegtAlsDatei) {
+        ASSERT_TRUE(schreibeDatei(still, "x"));
+    }
+    if (f.fremderBesitzer) {
+        ASSERT_EQ(chown(QFile::encodeName(motor).constData(), 65534, 65534), 0);
+    }
+
+    EXPECT_EQ(DisableEngineFolder(root, home, std::chrono::milliseconds(1)), f.erwartet) << f.name;
+    const bool umbenannt = f.erwartet == t_Motorordner::STILLGELEGT;
+    EXPECT_EQ(QFileInfo::exists(motor + QStringLiteral("/halvixComClient.so")), f.motorDa && !umbenannt)
+        << f.name;
+    if (umbenannt) {
+        EXPECT_TRUE(QFileInfo::exists(still + QStringLiteral("/halvixComClient.so"))) << f.name;
+    }
+}
+
 TEST(Motorordner, OnlyTheUsersOwnEngineFolderIsDisabledByRenaming) {
     const t_MotorFall faelle[] = {
         {"per-user installation", true, false, false, false, true, t_Motorordner::STILLGELEGT},
         {"already disabled", true, true, false, false, true, t_Motorordner::SCHON_STILLGELEGT},
         {"system installation outside the home", false, false, false, false, true,
          t_Motorordner::SYSTEMINSTALLATION},
-        {"another user's folder in the home", true, false, false, true, true,
-         t_Motorordner::SYSTEMINSTALLATION},
         {"the rename keeps failing", true, false, true, false, true, t_Motorordner::NICHT_UMBENANNT},
         {"no engine", true, false, false, false, false, t_Motorordner::KEINER},
     };
-    for (const t_MotorFall& f : faelle) {
-        if (f.fremderBesitzer && geteuid() != 0)
-            continue; // only root can give a folder away
-        QTemporaryDir dir;
-        ASSERT_TRUE(dir.isValid());
-        const QString home = dir.filePath(QStringLiteral("home"));
-        const QString root =
-            f.imHome ? home + QStringLiteral("/bin") : dir.filePath(QStringLiteral("usr/bin"));
-        const QString motor = root + QStringLiteral("/interfaces/halvix");
-        const QString still = root + QStringLiteral("/interfaces/_halvix");
-        // The folders the program loads the engine from.
-        EXPECT_EQ(motorPfade(root).wurzel, motor);
-        EXPECT_EQ(motorPfade(root).stillgelegt, still);
-        ASSERT_TRUE(QDir().mkpath(home));
-        ASSERT_TRUE(QDir().mkpath(root + QStringLiteral("/interfaces")));
-        if (f.motorDa) {
-            ASSERT_TRUE(schreibeDatei(motor + QStringLiteral("/halvixComClient.so"), "x"));
-        }
-        if (f.stillgelegtDa) {
-            ASSERT_TRUE(QDir().mkpath(still));
-        }
-        if (f.stillgelegtAlsDatei) {
-            ASSERT_TRUE(schreibeDatei(still, "x"));
-        }
-        if (f.fremderBesitzer) {
-            ASSERT_EQ(chown(QFile::encodeName(motor).constData(), 65534, 65534), 0);
-        }
+    for (const t_MotorFall& f : faelle)
+        pruefeMotorordner(f);
+}
 
-        EXPECT_EQ(DisableEngineFolder(root, home, std::chrono::milliseconds(1)), f.erwartet) << f.name;
-        const bool umbenannt = f.erwartet == t_Motorordner::STILLGELEGT;
-        EXPECT_EQ(QFileInfo::exists(motor + QStringLiteral("/halvixComClient.so")), f.motorDa && !umbenannt)
-            << f.name;
-        if (umbenannt) {
-            EXPECT_TRUE(QFileInfo::exists(still + QStringLiteral("/halvixComClient.so"))) << f.name;
-        }
-    }
+// A folder in the home that belongs to another user is left where it is. Only root can hand a folder to
+// another user.
+TEST(Motorordner, AnotherUsersFolderInTheHomeStays) {
+    if (geteuid() != 0)
+        GTEST_SKIP() << "only root can give a folder to another user";
+    pruefeMotorordner({"another user's folder in the home", true, false, false, true, true,
+                       t_Motorordner::SYSTEMINSTALLATION});
 }
 
 // ---- The registration and the helper, end to end ----
