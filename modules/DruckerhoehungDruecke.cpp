@@ -350,7 +350,6 @@ QLatin1String TDruckerhoehungDruecke::tagVon(t_Folgewert wert) {
         return X::maxFoerderhoehe;
     case t_Folgewert::AUSSCHALT:
         return X::ausschalt;
-    case t_Folgewert::KEINER:
     case t_Folgewert::MIN_VERSORGUNG:
     case t_Folgewert::KEINER:
         break;
