@@ -577,7 +577,7 @@ void TQuiranStandardForm::zeigeGebundeneWerte() {
 }
 
 bool TQuiranStandardForm::darfSeiteVerlassen() {
-    eingaben->uebernimmOffeneEingabe();
+    TQuiranEingabeBindungen::uebernimmOffeneEingabe();
     return true;
 }
 
