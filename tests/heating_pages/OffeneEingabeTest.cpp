@@ -136,7 +136,7 @@ protected:
         case t_Weg::SCHLIESSEN:
             // Cancelled: the program stays with its project.
             env.dialoge->antworten({mrCancel});
-            EXPECT_FALSE(rahmen->close());
+            ASSERT_FALSE(rahmen->close());
             break;
         }
         QCoreApplication::processEvents();
