@@ -693,9 +693,11 @@ QString TQuiranTools::geladenerText(t_enumProgrammteil teil, const QString& elem
     QString text;
     try {
         const auto& fabrik = quiranFabriken().programmteile[teil];
-        if (fabrik)
+        if (fabrik) {
             *feld = fabrik(this, false, element);
-        else
+            if (*feld)
+                (*feld)->nachErstellung(false, element);
+        } else
             *feld = std::make_unique<TQuiranRohProgrammteil>(this, b->bereich, element);
         text = (*feld)->createXML();
     } catch (...) {
