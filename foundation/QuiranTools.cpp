@@ -653,6 +653,7 @@ QString TQuiranTools::versionsInfo() const {
 }
 
 void TQuiranTools::merkeGesichertenStand() {
+    beimOeffnenGeaendert.clear();
     gesicherterKopf = kopfStand();
     gesicherteTeile.clear();
     for (const auto& b : bereiche)
@@ -1123,20 +1124,31 @@ TQuiranTools::t_Laden TQuiranTools::ladeProjektStand(const QString& projekt, boo
         return t_Laden::VERWORFEN;
     }
     merkeGeladenenStand();
+    beimOeffnenGeaendert = angepassteZeilen() + ersetzteZeilen();
     projektErsetzt(true);
     return t_Laden::GELADEN;
 }
 
-bool TQuiranTools::nimmLadeverlusteHin() {
-    const QString nummer = projektverwaltung ? projektverwaltung->getProjektnummer() : QString();
+QString TQuiranTools::angepassteZeilen() const {
     QString angepasst;
     for (const t_Ladeanpassung& a : ladeverluste.anpassungen())
         angepasst += QStringLiteral("\r\n- ") + anpassungText(this, a);
-    // The parts were sized anew at once: what the user chose there stands, and what no longer fits is
-    // named with what took its place.
+    return angepasst;
+}
+
+QString TQuiranTools::ersetzteZeilen() const {
     QString ersetzt;
     for (const t_Wahlersatzzeile& z : ladeverluste.ersetzteWahl())
         ersetzt += QStringLiteral("\r\n- ") + getLocalizedString(z.teil) + QStringLiteral(": ") + z.text;
+    return ersetzt;
+}
+
+bool TQuiranTools::nimmLadeverlusteHin() {
+    const QString nummer = projektverwaltung ? projektverwaltung->getProjektnummer() : QString();
+    const QString angepasst = angepassteZeilen();
+    // The parts were sized anew at once: what the user chose there stands, and what no longer fits is
+    // named with what took its place.
+    const QString ersetzt = ersetzteZeilen();
     // A choice can also go where no value moved (an option of a list read from outside the program).
     const QString nurErsetzt =
         getLocalizedString(11316,

@@ -1122,11 +1122,25 @@ bool TfrmQuiran::willNeuesProjekt() {
 int TfrmQuiran::frageProjektSichern() {
     // A value still typed in a field is a change of the project that is to be replaced.
     TQuiranEingabeBindungen::uebernimmOffeneEingabe();
+    TQuiranTools* tools = getToolsInstance();
     // Nothing to lose: nothing changed since the last save, load or new project.
-    if (TQuiranTools* tools = getToolsInstance(); tools && !tools->hatUngesicherteAenderungen())
+    if (tools && !tools->hatUngesicherteAenderungen())
         return mrNo;
-    const int antwort = zeigeBestaetigung(
-        getLocalizedText(3194, QStringLiteral("Wollen Sie Ihre Eingaben als Projekt sichern?")), false);
+    QString frage = getLocalizedText(3194, QStringLiteral("Wollen Sie Ihre Eingaben als Projekt sichern?"));
+    // What the opening changed is in no file yet: the question says so, or it would seem to ask about
+    // nothing the user did.
+    if (const QString geaendert = tools ? tools->getBeimOeffnenGeaendert() : QString();
+        !geaendert.isEmpty()) {
+        const TQuiranProjekt* p = tools->getProjektverwaltung();
+        frage =
+            getLocalizedText(11396, QStringLiteral("Das Öffnen hat das Projekt <X> geändert; seine "
+                                                   "Projektdatei enthält noch die alten Werte:"))
+                .replace(QLatin1String("<X>"), p ? p->getProjektnummer() : QString()) +
+            geaendert + QStringLiteral("\r\n\r\n") +
+            getLocalizedText(11397, QStringLiteral("Wollen Sie das Projekt mit diesen Änderungen und Ihren "
+                                                   "Eingaben sichern?"));
+    }
+    const int antwort = zeigeBestaetigung(frage, false);
     if (antwort != mrYes)
         return antwort;
     const TProjektSichernDialog& d = projektDialog();

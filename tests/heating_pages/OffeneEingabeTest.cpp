@@ -5,7 +5,9 @@
 #include "RundgangTestSupport.h"
 
 #include "foundation/QuiranProjekt.h"
+#include "foundation/QuiranSpracheinstellungen.h"
 #include "foundation/QuiranTools.h"
+#include "foundation/Vizuruz_Converter.h"
 #include "heating/AusdehnungBerechnung.h"
 #include "heating/AusdehnungDruecke.h"
 #include "heating/AusdehnungErzeuger.h"
@@ -19,6 +21,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QPointer>
+#include <QRegularExpression>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -235,6 +238,72 @@ TEST_F(OffeneEingabe, ATypedValueIsTakenWhateverTakesTheFocusAndCountsAsAChange)
             EXPECT_EQ(e->text(), QString::fromLatin1(f.getippt));
         }
     }
+}
+
+// After an opening that moved a stored value, closing says that the opening changed the project, with
+// what it changed, before it asks to save; once saved, the next change is asked about as any other. In
+// German and in English.
+TEST_F(OffeneEingabe, ClosingAfterAnOpeningThatMovedAValueSaysSo) {
+    const QString datei =
+        tools->getPathToSaveFolder() + QStringLiteral("Getippt/Getippt.") + QString(EXT_TEILE);
+    QString text;
+    ASSERT_TRUE(TVizuruz::load(datei, true, text, false));
+    static const QRegularExpression rohr(QStringLiteral("<fernleitungen>[^<]*</fernleitungen>"));
+    ASSERT_TRUE(text.contains(rohr));
+    text.replace(rohr, QStringLiteral("<fernleitungen>2000000</fernleitungen>"));
+    TQuiranSpracheinstellungen* sp = tools->getSpracheinstellungen();
+    const t_SpracheZuID deutsch = sp->getSprache();
+    const struct {
+        int sprache;
+        QLocale locale;
+        QString anfang;
+        QString frage;
+        QString sonst;
+    } faelle[] = {
+        {1, QLocale(QLocale::German, QLocale::Germany),
+         QStringLiteral("Das Öffnen hat das Projekt Getippt geändert; seine Projektdatei enthält noch die "
+                        "alten Werte:\r\n- Heizungsanlage, System/Netz: Rohrleitungen 2.000.000 → 999.999 "
+                        "Liter, höchstens 999.999 Liter\r\n\r\n"),
+         QStringLiteral("Wollen Sie das Projekt mit diesen Änderungen und Ihren Eingaben sichern?"),
+         FRAGE_SICHERN},
+        {2, QLocale(QLocale::English, QLocale::UnitedKingdom),
+         QStringLiteral(
+             "Opening changed the project Getippt; its project file still holds the old values:\r\n- "
+             "Heating system, System/network: Pipelines 2,000,000 → 999,999 litres, at most 999,999 "
+             "litres\r\n\r\n"),
+         QStringLiteral("Do you want to save the project with these changes and your entries?"),
+         QStringLiteral("Do you want to save your entries as a project?")},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.locale.name().toStdString());
+        sp->aendereRegionUndSprache(sp->getRegion(), quiranSprachen().at(f.sprache));
+        QLocale::setDefault(f.locale);
+        nav->aendereSprache(AUSWAHL, false);
+        bool fehler = true;
+        TVizuruz::saveFile(text, fehler, datei, true, false);
+        ASSERT_FALSE(fehler);
+        env.dialoge->antworten({});
+        ASSERT_TRUE(tools->ladeProjekt(QStringLiteral("Getippt"), QString()));
+        ASSERT_EQ(env.dialoge->texte("information").size(), 1);
+        env.dialoge->aufrufe.clear();
+        env.dialoge->antworten({mrCancel});
+        ASSERT_FALSE(rahmen->close());
+        QStringList fragen = env.dialoge->texte("bestaetigung");
+        ASSERT_EQ(fragen.size(), 1);
+        QString frage = fragen.first().replace(QChar(0x00A0), u' ');
+        EXPECT_TRUE(frage.startsWith(f.anfang)) << frage.toStdString();
+        EXPECT_TRUE(frage.endsWith(f.frage)) << frage.toStdString();
+        // Saved, the opening's change is the file's: a typed change is asked about in plain words.
+        bool erlaubnis = true;
+        ASSERT_TRUE(tools->saveProject(erlaubnis, false).isItJustAMessage);
+        heizung()->getSystem()->setSonstigerInhalt(40.0);
+        env.dialoge->aufrufe.clear();
+        env.dialoge->antworten({mrCancel});
+        ASSERT_FALSE(rahmen->close());
+        EXPECT_EQ(env.dialoge->texte("bestaetigung"), QStringList{f.sonst});
+    }
+    sp->aendereRegionUndSprache(sp->getRegion(), deutsch);
+    nav->aendereSprache(AUSWAHL, false);
 }
 
 } // namespace
