@@ -4,6 +4,8 @@
 
 #include "RundgangTestSupport.h"
 
+#include "common/FensterWechsel.h"
+
 #include "foundation/QuiranProjekt.h"
 #include "foundation/QuiranSpracheinstellungen.h"
 #include "foundation/QuiranTools.h"
@@ -122,17 +124,9 @@ protected:
             env.dialoge->antworten({mrYes, mrNo});
             nav->imgNeuesProjektClick();
             break;
-        case t_Weg::ANDERES_FENSTER: {
-            QWidget anderes;
-            anderes.resize(200, 100);
-            anderes.show();
-            anderes.activateWindow();
-            ASSERT_TRUE(QTest::qWaitForWindowActive(&anderes));
-            anderes.close();
-            rahmen->activateWindow();
-            ASSERT_TRUE(QTest::qWaitForWindowActive(rahmen.get()));
+        case t_Weg::ANDERES_FENSTER:
+            ASSERT_NO_FATAL_FAILURE(anderesFensterNimmtFokus(*rahmen));
             break;
-        }
         case t_Weg::SEITENWECHSEL:
             nav->btnNaechsteSeiteClick();
             break;

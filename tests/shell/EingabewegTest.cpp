@@ -1,3 +1,4 @@
+#include "common/FensterWechsel.h"
 #include "common/TestSupport.h"
 #include "foundation/gui/AlignEdit.h"
 #include "foundation/gui/Taschenrechner.h"
@@ -556,17 +557,9 @@ TEST_F(Feldarten, ATypedValueIsTakenWhateverTakesTheFocusAway) {
             case Weg::ANDERES_FELD:
                 seite.andere->setFocus(Qt::TabFocusReason);
                 break;
-            case Weg::ANDERES_FENSTER: {
-                QWidget anderes;
-                anderes.resize(100, 50);
-                anderes.show();
-                anderes.activateWindow();
-                ASSERT_TRUE(QTest::qWaitForWindowActive(&anderes));
-                anderes.close();
-                seite.activateWindow();
-                ASSERT_TRUE(QTest::qWaitForWindowActive(&seite));
+            case Weg::ANDERES_FENSTER:
+                ASSERT_NO_FATAL_FAILURE(anderesFensterNimmtFokus(seite));
                 break;
-            }
             case Weg::SEITE_VERLASSEN:
                 EXPECT_TRUE(seite.darfSeiteVerlassen());
                 break;
