@@ -828,6 +828,7 @@ QString TQuiranTools::versionsInfo() const {
 }
 
 void TQuiranTools::merkeGesichertenStand() {
+    beimOeffnenGeaendert.clear();
     gesicherterKopf = kopfStand();
     gesicherteTeile.clear();
     for (const auto& b : bereiche)
@@ -868,9 +869,11 @@ QString TQuiranTools::geladenerText(t_enumProgrammteil teil, const QString& elem
     QString text;
     try {
         const auto& fabrik = quiranFabriken().programmteile[teil];
-        if (fabrik)
+        if (fabrik) {
             *feld = fabrik(this, false, element);
-        else
+            if (*feld)
+                (*feld)->nachErstellung(false, element);
+        } else
             *feld = std::make_unique<TQuiranRohProgrammteil>(this, b->bereich, element);
         text = (*feld)->createXML();
     } catch (...) {
@@ -1294,20 +1297,31 @@ TQuiranTools::t_Laden TQuiranTools::ladeProjektStand(const QString& projekt, boo
     }
     merkeGeladenenStand();
     merkeDateistand(ordner, stand);
+    beimOeffnenGeaendert = angepassteZeilen() + ersetzteZeilen();
     projektErsetzt(true);
     return t_Laden::GELADEN;
 }
 
-bool TQuiranTools::nimmLadeverlusteHin() {
-    const QString nummer = projektverwaltung ? projektverwaltung->getProjektnummer() : QString();
+QString TQuiranTools::angepassteZeilen() const {
     QString angepasst;
     for (const t_Ladeanpassung& a : ladeverluste.anpassungen())
         angepasst += QStringLiteral("\r\n- ") + anpassungText(this, a);
-    // The parts were sized anew at once: what the user chose there stands, and what no longer fits is
-    // named with what took its place.
+    return angepasst;
+}
+
+QString TQuiranTools::ersetzteZeilen() const {
     QString ersetzt;
     for (const t_Wahlersatzzeile& z : ladeverluste.ersetzteWahl())
         ersetzt += QStringLiteral("\r\n- ") + getLocalizedString(z.teil) + QStringLiteral(": ") + z.text;
+    return ersetzt;
+}
+
+bool TQuiranTools::nimmLadeverlusteHin() {
+    const QString nummer = projektverwaltung ? projektverwaltung->getProjektnummer() : QString();
+    const QString angepasst = angepassteZeilen();
+    // The parts were sized anew at once: what the user chose there stands, and what no longer fits is
+    // named with what took its place.
+    const QString ersetzt = ersetzteZeilen();
     // A choice can also go where no value moved (an option of a list read from outside the program).
     const QString nurErsetzt =
         getLocalizedString(11316,

@@ -221,6 +221,9 @@ public:
     // wrote there: another program saved it since (or someone replaced them by hand). A save asks before
     // it replaces them.
     bool istAnderswoGespeichert() const;
+    // What the opening of the project in force moved or replaced, one line each ("\r\n- <part>: ..."), as
+    // its information told it; empty where it changed nothing, and once the project is saved or replaced.
+    const QString& getBeimOeffnenGeaendert() const { return beimOeffnenGeaendert; }
     void druckeAusdruck(t_enumProgrammteil gewaehlt, t_AusdruckOptionen& optionen);
 
     // The drawing overview (foundation/QuiranZeichnungsuebersicht.cpp): a page that links the customer
@@ -410,6 +413,9 @@ private:
     // The state of a load is the loaded elements themselves: writing the parts out again only to
     // remember them would double the time a load takes.
     void merkeGeladenenStand();
+    // The lines of the values the load moved and of the choices it replaced, as the load tells them.
+    QString angepassteZeilen() const;
+    QString ersetzteZeilen() const;
     // The text a part had when it was loaded from element: the element loaded once more, away from
     // the live manager, and written, so that what a load corrects counts as no change.
     QString geladenerText(t_enumProgrammteil teil, const QString& element);
@@ -423,6 +429,7 @@ private:
     };
     QString gesicherterKopf;
     mutable TQuiranLadeverluste ladeverluste;
+    QString beimOeffnenGeaendert;
     t_Ladeelement aktuellesLadeelement;
     QList<t_GesicherterTeil> gesicherteTeile;
     // The element of each part as the last load read it.

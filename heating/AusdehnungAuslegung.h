@@ -191,9 +191,11 @@ public:
     // Takes the user's choices of vorher, the sizing of the same place made for other values, over to
     // this new sizing wherever it still offers them: the vessel solution by its kind, the station by its
     // kind and name, vessel sizes and counts changed by the user where they still hold what this sizing
-    // needs within its height, diameter and valve, which of them is shown, the alternative, the heat
-    // insulation and the measuring options. Each choice it cannot keep is given back with what now
-    // stands in its place; nothing for a choice that stands as before.
+    // needs within its height, diameter and valve (a chosen vessel in the count that holds where the
+    // user's no longer does), which of them is shown (the same kind in another size or count before the
+    // proposal), the alternative, the heat insulation and the measuring options with the make-up's water
+    // meter. Each choice it cannot keep as it was is given back with what now stands in its place;
+    // nothing for a choice that stands as before.
     QList<t_Wahlersatz> uebernimmWahl(const TAusdehnungAuslegung& vorher);
 
     // Change operations (AusdehnungAuslegungWahl.cpp).
@@ -409,10 +411,12 @@ private:
     void aktualisiereMsrMAG();
     // (AusdehnungAuslegungWahl.cpp)
     QString loesungText(bool ds) const;
-    // The vessel solution and the station of vorher taken over as uebernimmWahl does; each true where
-    // the solution stands as it was chosen, vessels included.
-    bool uebernimmMagWahl(const TAusdehnungAuslegung& vorher);
-    bool uebernimmDsWahl(const TAusdehnungAuslegung& vorher);
+    // How much of a former choice a new sizing keeps: the solution as chosen, vessels included; its model
+    // (the vessel kind, the station) in another size or count; or nothing of it.
+    enum class t_Wahlstand { STEHT, GLEICHE_ART, KEINE };
+    // The vessel solution and the station of vorher taken over as uebernimmWahl does.
+    t_Wahlstand uebernimmMagWahl(const TAusdehnungAuslegung& vorher);
+    t_Wahlstand uebernimmDsWahl(const TAusdehnungAuslegung& vorher);
     t_DialogueForPermission pruefeDsBereich(bool dsAusgewaehlt, bool& mussNeuBerechnen,
                                             bool& permissionIfNecessary, bool alsAlternative);
     t_DialogueForPermission dsGefaessAendern(t_enumBSArt art, bool pumpe, int nr, bool permissionIfNecessary);

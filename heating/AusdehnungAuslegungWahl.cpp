@@ -417,43 +417,47 @@ QString TAusdehnungAuslegung::loesungText(bool ds) const {
     return magAnzahl() > 0 && magWahl >= 0 && magWahl < MAGs.size() ? magErgebnis(0) : QString();
 }
 
-bool TAusdehnungAuslegung::uebernimmMagWahl(const TAusdehnungAuslegung& vorher) {
+TAusdehnungAuslegung::t_Wahlstand TAusdehnungAuslegung::uebernimmMagWahl(const TAusdehnungAuslegung& vorher) {
     if (vorher.magWahl < 0 || vorher.magWahl >= vorher.MAGs.size())
-        return false;
+        return t_Wahlstand::KEINE;
     const t_MAG& alt = vorher.MAGs.at(vorher.magWahl);
     int nr = -1;
     for (int i = 0; i < MAGs.size() && nr < 0; ++i)
         if (MAGs.at(i).MAG_Art_ID == alt.MAG_Art_ID && gleicheArtikel(MAGs.at(i).MAG_Art, alt.MAG_Art))
             nr = i;
     if (nr < 0)
-        return false;
+        return t_Wahlstand::KEINE;
     setMagWahl(nr);
     if (gleicheGefaesse(MAGs.at(nr), alt))
-        return true;
-    // Vessels the user sized on stay where as many of that article hold this sizing's volume and water
-    // within the site's height and diameter and the valve, as the size change itself asks.
+        return t_Wahlstand::STEHT;
+    // The vessel the user sized on stays, as many of it as hold this sizing's volume and water within the
+    // site's height and diameter and the valve, as the size change itself asks: the user's count where it
+    // holds, else the count that does. A vessel that holds in no count leaves the kind's own size.
     t_MAG passend;
     if (database)
         passend = database->magLadeArtikel(alt.Artikel_Nr, magVnSoll(), wasserSoll, hSoll, dmSoll, pSoll);
     else if (istGroesserGleich(inhalt(alt), inhalt(MAGs.at(nr))))
         passend = alt;
-    if (passend.Artikel_Nr.isEmpty() || alt.Anzahl < passend.Anzahl)
-        return false;
+    if (passend.Artikel_Nr.isEmpty())
+        return t_Wahlstand::GLEICHE_ART;
+    const bool steht = alt.Anzahl >= passend.Anzahl;
     const t_MAG vorschlag = MAGs.at(nr);
     MAGs[nr] = alt;
+    if (!steht)
+        MAGs[nr].Anzahl = passend.Anzahl;
     if (database)
         MAGs[nr].Preis = passend.Preis;
     if (istSchweiz() && !check3000Mag(nr, NUR_URTEIL)) {
         MAGs[nr] = vorschlag;
-        return false;
+        return t_Wahlstand::GLEICHE_ART;
     }
     aktualisiereMsrMAG();
-    return true;
+    return steht ? t_Wahlstand::STEHT : t_Wahlstand::GLEICHE_ART;
 }
 
-bool TAusdehnungAuslegung::uebernimmDsWahl(const TAusdehnungAuslegung& vorher) {
+TAusdehnungAuslegung::t_Wahlstand TAusdehnungAuslegung::uebernimmDsWahl(const TAusdehnungAuslegung& vorher) {
     if (vorher.dsAnzahl() == 0)
-        return false;
+        return t_Wahlstand::KEINE;
     const bool pumpe = vorher.getDsTypPumpeAlsStandard();
     const t_DS alt = vorher.dsErgebnisRecord();
     t_DSArray& liste = pumpe ? DSs_Pumpen : DSs_Kompressoren;
@@ -464,9 +468,11 @@ bool TAusdehnungAuslegung::uebernimmDsWahl(const TAusdehnungAuslegung& vorher) {
             gleicheArtikel(liste.at(i).Bezeichnung, alt.Bezeichnung))
             nr = i;
     if (nr < 0)
-        return false;
+        return t_Wahlstand::KEINE;
     dsTypPumpeAlsStandard = pumpe;
-    bool behalten = true;
+    // The user's vessels stay where they still hold; else the model stands with the vessels this sizing
+    // gives it.
+    t_Wahlstand stand = t_Wahlstand::STEHT;
     const t_DS vorschlag = liste.at(nr);
     if (!gleicheGefaesse(vorschlag.bsv, alt.bsv) || !gleicheGefaesse(vorschlag.bs, alt.bs)) {
         const bool reicht = istGroesserGleich(inhalt(alt.bsv) + inhalt(alt.bs),
@@ -477,18 +483,18 @@ bool TAusdehnungAuslegung::uebernimmDsWahl(const TAusdehnungAuslegung& vorher) {
             liste[nr].bsv = alt.bsv;
             liste[nr].bs = alt.bs;
         } else {
-            behalten = false;
+            stand = t_Wahlstand::GLEICHE_ART;
         }
     }
     setDsWahl(pumpe, nr);
-    if (behalten && istSchweiz() &&
+    if (stand == t_Wahlstand::STEHT && istSchweiz() &&
         !(pumpe ? check3000DsPumpe(nr, NUR_URTEIL) : check3000DsKompressor(nr, NUR_URTEIL))) {
         liste[nr] = vorschlag;
         setDsWahl(pumpe, nr);
-        behalten = false;
+        stand = t_Wahlstand::GLEICHE_ART;
     }
     aktualisiereMsrDS();
-    return behalten;
+    return stand;
 }
 
 QList<t_Wahlersatz> TAusdehnungAuslegung::uebernimmWahl(const TAusdehnungAuslegung& vorher) {
@@ -496,52 +502,54 @@ QList<t_Wahlersatz> TAusdehnungAuslegung::uebernimmWahl(const TAusdehnungAuslegu
     // The degassing-only sizing follows its input in all but its measuring options.
     const bool mitLoesungen = auslegenFuer != NUR_ENTGASUNG;
     const bool ds = vorher.getDSAusgewaehlt();
-    const bool magBehalten = mitLoesungen && uebernimmMagWahl(vorher);
-    const bool dsBehalten = mitLoesungen && uebernimmDsWahl(vorher);
+    const t_Wahlstand mag = mitLoesungen ? uebernimmMagWahl(vorher) : t_Wahlstand::KEINE;
+    const t_Wahlstand station = mitLoesungen ? uebernimmDsWahl(vorher) : t_Wahlstand::KEINE;
     if (mitLoesungen) {
         const QString gezeigt = vorher.gezeigteLoesung();
-        if (ds ? dsBehalten : magBehalten)
+        // The kind of solution the user showed stays shown while this sizing offers its model, in another
+        // size or count where the chosen one no longer holds; only without it the proposal takes its place.
+        const t_Wahlstand gezeigteWahl = ds ? station : mag;
+        if (gezeigteWahl != t_Wahlstand::KEINE)
             setDSAusgewaehlt(ds, true);
-        else if (!gezeigt.isEmpty())
+        if (gezeigteWahl != t_Wahlstand::STEHT && !gezeigt.isEmpty() && gezeigt != gezeigteLoesung())
             ersetzt.append({gezeigt, gezeigteLoesung().isEmpty() ? entfaellt(tools) : gezeigteLoesung()});
         if (vorher.isErgebnisAlternative()) {
             const QString alternative =
                 TQuiranBLL::getLocalizedString(11303, QStringLiteral("Alternative: <X>"), tools);
             setErgebnisAlternative(true);
             const QString war = QString(alternative).replace(QLatin1String("<X>"), vorher.loesungText(!ds));
+            const QString ist =
+                QString(alternative).replace(QLatin1String("<X>"), loesungText(!getDSAusgewaehlt()));
             if (!isErgebnisAlternative())
                 ersetzt.append({war, entfaellt(tools)});
-            else if (!(ds ? magBehalten : dsBehalten) || getDSAusgewaehlt() != ds)
-                ersetzt.append(
-                    {war,
-                     QString(alternative).replace(QLatin1String("<X>"), loesungText(!getDSAusgewaehlt()))});
+            else if (((ds ? mag : station) != t_Wahlstand::STEHT || getDSAusgewaehlt() != ds) && war != ist)
+                ersetzt.append({war, ist});
         }
-        if (dsBehalten && vorher.dsMitDorvikenWaermedaemmung)
+        // The heat insulation goes with the station model that has it.
+        if (station != t_Wahlstand::KEINE && vorher.dsMitDorvikenWaermedaemmung)
             dsMitDorvikenWaermedaemmung = true;
+        if (ds && vorher.getDsDorviWaermedaemmung() && !getDsDorviWaermedaemmung())
+            ersetzt.append({getLocalizedString(3346, QStringLiteral("mit Wärmedämmung")), entfaellt(tools)});
     }
-    // The measuring options of a solution that stands are the user's as they were; those it does not
+    // The measuring options, the make-up's water meter among them, are the user's as they were wherever
+    // the solution of their kind offers them, whichever size or model stands there now; those it does not
     // offer are named.
-    const auto msr = [&](const THeizungsanlageMsrOptionen* alt, bool fuerDS) {
-        const bool steht = !mitLoesungen || (fuerDS ? dsBehalten : magBehalten);
-        if (!alt || !steht || !(fuerDS ? msrDS : msrMAG))
+    const auto msr = [&](const THeizungsanlageMsrOptionen* alt, THeizungsanlageMsrOptionen* optionen) {
+        if (!alt || !optionen)
             return;
-        std::unique_ptr<THeizungsanlageMsrOptionen> neu = THeizungsanlageMsrOptionen::Copy(alt);
-        neu->setAuslegung(this);
-        neu->refreshInput();
-        THeizungsanlageMsrOptionen* optionen = neu.get();
-        THeizungsanlageMsrOptionen* vorschlag = fuerDS ? msrDS.get() : msrMAG.get();
+        const int wasserzaehler = optionen->getWasserzaehler(false);
+        const bool kapazitaet = optionen->getElektroKapazitaetsermittlung();
+        optionen->uebernimmWahl(*alt);
+        optionen->refreshInput();
         // The make-up unit follows the water meter and the softening's capacity measurement chosen.
-        const bool nachspeisungNeu =
-            optionen->getWasserzaehler(false) != vorschlag->getWasserzaehler(false) ||
-            optionen->getElektroKapazitaetsermittlung() != vorschlag->getElektroKapazitaetsermittlung();
-        setMsr(std::move(neu));
-        if (nachspeisungNeu)
+        if (optionen->getWasserzaehler(false) != wasserzaehler ||
+            optionen->getElektroKapazitaetsermittlung() != kapazitaet)
             optionen->changeSettings();
         const QString titel = getLocalizedString(1650, QStringLiteral("MSR-Optionen"));
         for (const QString& o : optionen->nichtAngeboteneWahl())
             ersetzt.append({titel + QStringLiteral(": ") + o, entfaellt(tools)});
     };
-    msr(vorher.msrMAG.get(), false);
-    msr(vorher.msrDS.get(), true);
+    msr(vorher.msrMAG.get(), msrMAG.get());
+    msr(vorher.msrDS.get(), msrDS.get());
     return ersetzt;
 }

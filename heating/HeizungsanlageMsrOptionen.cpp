@@ -247,6 +247,15 @@ QString THeizungsanlageMsrOptionen::getRs485Status() {
 
 // ---- Operations on the sizing ----
 
+void THeizungsanlageMsrOptionen::uebernimmWahl(const THeizungsanlageMsrOptionen& alt) {
+    wasserzaehler = alt.wasserzaehler;
+    busmodul = alt.busmodul;
+    erweiterungsModul = alt.erweiterungsModul;
+    membranbruchmelder = alt.membranbruchmelder;
+    elektroKapazitaetsermittlung = alt.elektroKapazitaetsermittlung;
+    verschneideEinrichtung = alt.verschneideEinrichtung;
+}
+
 QStringList THeizungsanlageMsrOptionen::nichtAngeboteneWahl() {
     QStringList namen;
     if (erweiterungsModul && !istIoModulVerfuegbar())

@@ -75,6 +75,9 @@ public:
     bool isForDS() const { return forDS; }
     QString getRs485Status();
 
+    // Takes the choices of alt (water meter, bus module, extension module, membrane-break detector, the
+    // softening's capacity measurement and blending device) over, whatever this solution offers of them.
+    void uebernimmWahl(const THeizungsanlageMsrOptionen& alt);
     // The options chosen that the solution does not offer, and that the getters therefore leave out, each
     // named as the options dialog names it in the user's language; empty where every choice holds.
     QStringList nichtAngeboteneWahl();

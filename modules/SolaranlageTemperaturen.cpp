@@ -113,11 +113,15 @@ TSolaranlageTemperaturen::loadXML(TQuiranTools* toolsObject, const QString& xmlC
     t_SolaranlageTemperaturWerte w = eingabewerte().lade(c);
     // An older build lowered the evaporation temperature through its own setter, which takes every
     // temperature but the standstill temperature for a typed one: its file marks a temperature its
-    // pressures lowered as typed. Such a file lacks the second flag. Its lowering left whole tens of °C
-    // below the standstill temperature, from 100 °C up: one of those is taken for the program's, which
-    // follows the rule in force on opening (pruefeGeladeneVerdampfung); any other figure the user typed.
+    // pressures lowered as typed. Such a file lacks the second flag, as does one of the build after it,
+    // which marks only what the user typed. That lowering left whole tens of °C below the standstill
+    // temperature, from 100 °C up, and only under a typed safety valve: such a figure is taken for the
+    // program's, which follows the rule in force on opening (pruefeGeladeneVerdampfung); any other the
+    // user typed.
     if (!starteAnwendung && w.verdampfungstemperatur.manuell && !c.hat(X::verdampfungGetippt) &&
-        istGesenkteVerdampfung(w.verdampfungstemperatur, w.stillstand))
+        istGesenkteVerdampfung(w.verdampfungstemperatur, w.stillstand) &&
+        TQuiranXmlLeser::teilbereich(toolsObject, einsatzbereich, xmlContent, X::druecke)
+            .wahr(X::ansprechManuell))
         w.verdampfungstemperatur.manuell = false;
     return std::make_unique<TSolaranlageTemperaturen>(toolsObject, w.stillstand, w.frostschutz,
                                                       w.minSystemtemperatur, w.verdampfungstemperatur,

@@ -33,10 +33,18 @@ struct TQuiranEingabeBindungen::TBindung {
     QString gezeigt;
 };
 
+QList<TQuiranEingabeBindungen*>& TQuiranEingabeBindungen::alleBindungen() {
+    static QList<TQuiranEingabeBindungen*> alle;
+    return alle;
+}
+
 TQuiranEingabeBindungen::TQuiranEingabeBindungen(QObject* parent, std::function<void(QObject*)> nimmAn)
-    : QObject(parent), nimmAn(std::move(nimmAn)) {}
+    : QObject(parent), nimmAn(std::move(nimmAn)) {
+    alleBindungen().append(this);
+}
 
 TQuiranEingabeBindungen::~TQuiranEingabeBindungen() {
+    alleBindungen().removeOne(this);
     qDeleteAll(bindungen);
 }
 
@@ -167,17 +175,24 @@ void TQuiranEingabeBindungen::gibAb(QObject* control) {
 
 void TQuiranEingabeBindungen::uebernimmOffeneEingabe() {
     QWidget* fokus = QApplication::focusWidget();
-    if (fokus && hatOffeneEingabe(fokus))
-        gibAb(fokus);
+    if (!fokus)
+        return;
+    for (TQuiranEingabeBindungen* b : std::as_const(alleBindungen()))
+        if (b->hatOffeneEingabe(fokus)) {
+            b->gibAb(fokus);
+            return;
+        }
 }
 
 bool TQuiranEingabeBindungen::eventFilter(QObject* watched, QEvent* event) {
     switch (event->type()) {
     case QEvent::FocusOut: {
-        // Another window (a message box, the calculator) or a popup takes the focus only for a while.
+        // The control's own menu takes the focus only for a moment, and the calculator a number field
+        // opened hands its result back to the field. Any other way out hands the value in: another
+        // control, page or window, a question, another program.
         const Qt::FocusReason grund = static_cast<QFocusEvent*>(event)->reason();
-        if (grund != Qt::ActiveWindowFocusReason && grund != Qt::PopupFocusReason &&
-            hatOffeneEingabe(watched))
+        const auto* zahl = qobject_cast<const TAlignEdit*>(watched);
+        if (grund != Qt::PopupFocusReason && !(zahl && zahl->RechnerOffen()) && hatOffeneEingabe(watched))
             gibAb(watched);
         break;
     }

@@ -8,6 +8,7 @@
 #include "foundation/QuiranXmlKonstanten.h"
 
 #include <QHash>
+#include <QList>
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -63,9 +64,11 @@ public:
     // Every bound control shows its getter's value, with its signals blocked meanwhile.
     void zeigeWerte();
     void zeigeWert(QObject* control);
-    // A value typed into the focused bound control and not yet handed in is handed in now; for owners that
-    // are left without the control losing its focus (a page change, a dialog closed by its overlay).
-    void uebernimmOffeneEingabe();
+    // A value typed into the focused control and not yet handed in is handed in now to the owner that
+    // bound it, whichever that is (a page, one of its list rows, a dialog); for what leaves a control
+    // without it losing its focus first (a page change, a dialog closed by its overlay) and for a
+    // question that replaces the project, which counts such a value as a change.
+    static void uebernimmOffeneEingabe();
     // The control has text that was changed since it showed its value last.
     bool hatOffeneEingabe(const QObject* control) const;
 
@@ -85,6 +88,8 @@ private:
     TBindung& neueBindung(QWidget* control);
     void gibAb(QObject* control);
     static QString textVon(const QWidget* control);
+    // Every bindings object alive, for the one that bound the focused control.
+    static QList<TQuiranEingabeBindungen*>& alleBindungen();
 
     std::function<void(QObject*)> nimmAn;
     QHash<const QObject*, TBindung*> bindungen;

@@ -17,6 +17,7 @@
 #include <QFileInfo>
 #include <QFontMetrics>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -29,6 +30,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTableView>
 #include <QTextEdit>
 #include <QVBoxLayout>
@@ -252,8 +255,25 @@ int zeigeDialog(const QString& text, TDialogArt art, const QList<int>& ergebniss
         zeilenbreite = qMax(zeilenbreite, lbl->fontMetrics().horizontalAdvance(z));
     lbl->setMinimumWidth(qBound(300, zeilenbreite, 520));
     lbl->setMaximumWidth(520);
+    // The height its wrapped lines take at that width: a layout asks a wrapping label only for the height
+    // of a narrower one, and would cut off the end of a long message.
+    lbl->setMinimumHeight(lbl->heightForWidth(lbl->minimumWidth()));
     oben->addSpacing(10);
-    oben->addWidget(lbl, 1);
+    // Taller than the screen leaves room for, the text scrolls within the dialog.
+    const QScreen* schirm = hauptRahmen() ? hauptRahmen()->screen() : QGuiApplication::primaryScreen();
+    const int platz = schirm ? schirm->availableGeometry().height() - 160 : 600;
+    if (lbl->minimumHeight() > platz) {
+        auto* rolle = new QScrollArea(&d);
+        rolle->setObjectName(QStringLiteral("scrText"));
+        rolle->setFrameShape(QFrame::NoFrame);
+        rolle->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        lbl->resize(lbl->minimumWidth(), lbl->minimumHeight());
+        rolle->setWidget(lbl);
+        rolle->setFixedSize(lbl->minimumWidth() + rolle->verticalScrollBar()->sizeHint().width(), platz);
+        oben->addWidget(rolle, 1);
+    } else {
+        oben->addWidget(lbl, 1);
+    }
     haupt->addLayout(oben);
     haupt->addSpacing(12);
 
@@ -577,7 +597,7 @@ void TQuiranStandardForm::zeigeGebundeneWerte() {
 }
 
 bool TQuiranStandardForm::darfSeiteVerlassen() {
-    eingaben->uebernimmOffeneEingabe();
+    TQuiranEingabeBindungen::uebernimmOffeneEingabe();
     return true;
 }
 

@@ -5,6 +5,7 @@
 #include "foundation/QuiranTools.h"
 #include "foundation/gui/whandleForms.h"
 #include "foundation/whandle.h"
+#include "shell/QuiranEingabeBindung.h"
 #include "shell/QuiranSeitenBasis.h"
 #include "shell/QuiranSeitenRegister.h"
 #include "shell/QuiranStandardForm.h"
@@ -1081,12 +1082,8 @@ bool TfrmQuiran::integriereBerechnung(t_enumProgrammteil cboIndex, bool auswahlN
     TQuiranTools* tools = getToolsInstance();
     if (!key.isEmpty() && tools) {
         bool regionIstIdentisch = true;
-        // Another part is no wish for a new project: a Return keeps the open one.
-        const QString frage =
-            getLocalizedText(3152, QStringLiteral("Möchten Sie ein neues Projekt anlegen?"));
         if (tools->bereichVorhanden(key)) {
-            if (!tools->isProjectFirstLoad() && !tools->startVorgang &&
-                zeigeBestaetigung(frage, true) == mrYes) {
+            if (!tools->isProjectFirstLoad() && !tools->startVorgang && willNeuesProjekt()) {
                 // Cancelling the save dialog keeps the project as it is.
                 if (frageProjektSichern() == mrCancel)
                     return false;
@@ -1094,8 +1091,7 @@ bool TfrmQuiran::integriereBerechnung(t_enumProgrammteil cboIndex, bool auswahlN
                 ok = tools->integriereDaten(key, regionIstIdentisch, false, false);
             }
         } else {
-            if (tools->countAktiveProgrammteile() > 0 && !tools->startVorgang &&
-                zeigeBestaetigung(frage, true) == mrYes) {
+            if (tools->countAktiveProgrammteile() > 0 && !tools->startVorgang && willNeuesProjekt()) {
                 if (frageProjektSichern() == mrCancel)
                     return false;
                 neuesProjekt();
@@ -1114,12 +1110,37 @@ bool TfrmQuiran::integriereBerechnung(t_enumProgrammteil cboIndex, bool auswahlN
     return true;
 }
 
+bool TfrmQuiran::willNeuesProjekt() {
+    // A value still typed in a field belongs to the open project, whichever answer follows.
+    TQuiranEingabeBindungen::uebernimmOffeneEingabe();
+    // As everywhere the question is put, a Return keeps the open project (another part chosen is no wish
+    // for a new project either).
+    return zeigeBestaetigung(getLocalizedText(3152, QStringLiteral("Möchten Sie ein neues Projekt anlegen?")),
+                             true) == mrYes;
+}
+
 int TfrmQuiran::frageProjektSichern() {
+    // A value still typed in a field is a change of the project that is to be replaced.
+    TQuiranEingabeBindungen::uebernimmOffeneEingabe();
+    TQuiranTools* tools = getToolsInstance();
     // Nothing to lose: nothing changed since the last save, load or new project.
-    if (TQuiranTools* tools = getToolsInstance(); tools && !tools->hatUngesicherteAenderungen())
+    if (tools && !tools->hatUngesicherteAenderungen())
         return mrNo;
-    const int antwort = zeigeBestaetigung(
-        getLocalizedText(3194, QStringLiteral("Wollen Sie Ihre Eingaben als Projekt sichern?")), false);
+    QString frage = getLocalizedText(3194, QStringLiteral("Wollen Sie Ihre Eingaben als Projekt sichern?"));
+    // What the opening changed is in no file yet: the question says so, or it would seem to ask about
+    // nothing the user did.
+    if (const QString geaendert = tools ? tools->getBeimOeffnenGeaendert() : QString();
+        !geaendert.isEmpty()) {
+        const TQuiranProjekt* p = tools->getProjektverwaltung();
+        frage =
+            getLocalizedText(11396, QStringLiteral("Das Öffnen hat das Projekt <X> geändert; seine "
+                                                   "Projektdatei enthält noch die alten Werte:"))
+                .replace(QLatin1String("<X>"), p ? p->getProjektnummer() : QString()) +
+            geaendert + QStringLiteral("\r\n\r\n") +
+            getLocalizedText(11397, QStringLiteral("Wollen Sie das Projekt mit diesen Änderungen und Ihren "
+                                                   "Eingaben sichern?"));
+    }
+    const int antwort = zeigeBestaetigung(frage, false);
     if (antwort != mrYes)
         return antwort;
     const TProjektSichernDialog& d = projektDialog();
@@ -1137,9 +1158,7 @@ void TfrmQuiran::neuesProjekt() {
 }
 
 void TfrmQuiran::imgNeuesProjektClick() {
-    // As everywhere the question is put, a Return keeps the open project.
-    if (zeigeBestaetigung(getLocalizedText(3152, QStringLiteral("Möchten Sie ein neues Projekt anlegen?")),
-                          true) != mrYes)
+    if (!willNeuesProjekt())
         return;
     if (frageProjektSichern() == mrCancel)
         return;

@@ -105,6 +105,11 @@ public:
     void btnVorherigeSeiteClick();
     void btnNaechsteSeiteClick();
     void neuesProjekt();
+    // The question whether to create a new project, with what is still typed in a field taken first;
+    // true for Yes.
+    bool willNeuesProjekt();
+    // Asks whether to save the open project before it is replaced, where it has unsaved changes (a value
+    // still typed in a field counts, and is taken first); mrCancel keeps it open.
     int frageProjektSichern();
     void imgNeuesProjektClick();
     // After a project was opened: a project of one part opens on that part's first page, one of

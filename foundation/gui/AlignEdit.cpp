@@ -9,6 +9,7 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLocale>
+#include <QScopedValueRollback>
 #include <QScreen>
 
 #include <cmath>
@@ -193,7 +194,10 @@ void TAlignEdit::focusInEvent(QFocusEvent* event) {
 }
 
 void TAlignEdit::focusOutEvent(QFocusEvent* event) {
-    if (event->reason() != Qt::ActiveWindowFocusReason && event->reason() != Qt::PopupFocusReason)
+    // The field's own menu takes the focus only for a moment, and the calculator it opened hands its result
+    // back; any other window (a question, a dialog, another program) leaves the field as another control
+    // does, so the number is taken as it is shown.
+    if (event->reason() != Qt::PopupFocusReason && !FRechnerOffen)
         exitMitMeldung();
     QLineEdit::focusOutEvent(event);
 }
@@ -318,7 +322,10 @@ void TAlignEdit::rechnerOeffnen(QChar ch) {
     // A text that is no number opens nothing: the key is dropped like any other operator key here.
     if (!rechner.rechnungBeginnen(t, ch))
         return;
-    rechner.exec();
+    {
+        const QScopedValueRollback offen(FRechnerOffen, true);
+        rechner.exec();
+    }
     if (rechner.ergebnisUebergeben())
         t = rechner.hol_ergebnis();
 

@@ -54,6 +54,8 @@ public:
 
     // The field's exit handling: the number formatting of a decimal field. Throws EConvertError.
     void DoExit();
+    // The pocket calculator this field opened is showing: the focus it took comes back with the result.
+    bool RechnerOffen() const { return FRechnerOffen; }
 
 protected:
     void DoEnter();
@@ -75,5 +77,6 @@ private:
     QString FOldString;
     bool FAllowCalculator = true;
     bool FAllowNegative = true;
+    bool FRechnerOffen = false;
     std::function<void(QChar&)> OnKeyPress;
 };

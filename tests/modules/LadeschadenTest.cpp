@@ -17,9 +17,12 @@
 #include "heating/AusdehnungDruecke.h"
 #include "heating/AusdehnungSeitenPartner.h"
 #include "heating/AusdehnungSystem.h"
+#include "modules/ErdwaermequelleBerechnung.h"
+#include "modules/ErdwaermequelleSystem.h"
 #include "modules/SchnellauslegungBerechnung.h"
 #include "modules/SolaranlageBerechnung.h"
 #include "modules/SolaranlageDruecke.h"
+#include "modules/SystemkreisBerechnung.h"
 #include "modules/WaermeuebertragerBerechnung.h"
 #include "modules/WaermeuebertragerGesamtliste.h"
 #include "modules/WassererwaermerBerechnung.h"
@@ -976,14 +979,39 @@ QString wahlVon(const TAusdehnungAuslegung& a) {
         const t_MAG m = a.magErgebnisRecord();
         w = QStringLiteral("MAG %1 %2 x %3").arg(m.MAG_Art).arg(m.Anzahl).arg(m.Artikel_Nr);
     }
-    if (const THeizungsanlageMsrOptionen* o = gezeigteOptionen(a))
-        w += u' ' + o->createXML();
+    if (a.getDsDorviWaermedaemmung())
+        w += QStringLiteral(" gedaemmt");
+    if (a.isErgebnisAlternative())
+        w += QStringLiteral(" alternative");
+    for (const THeizungsanlageMsrOptionen* o : {a.getMsrMAG(), a.getMsrDS()})
+        if (o)
+            w += u' ' + o->createXML();
     return w;
 }
 
+// Every measuring option the solution offers, chosen: the make-up unit without water meter, a bus module,
+// the extension module, the membrane-break detector, the softening's capacity measurement and blending
+// device.
+void waehleJedeOption(THeizungsanlageMsrOptionen& o) {
+    if (o.isWasserzaehlerEnabled(MSR_WASSERZAEHLER_OHNE))
+        o.setWasserzaehler(MSR_WASSERZAEHLER_OHNE);
+    if (o.isBusmodulEnabled(MSR_BUSMODUL_ETHERNET))
+        o.setBusmodul(MSR_BUSMODUL_ETHERNET);
+    if (o.isIoModulEnabled())
+        o.setErweiterungsModul(true);
+    if (o.isMembranbruchmelderEnabled())
+        o.setMembranbruchmelder(true);
+    if (o.isElektroKapazitaetsermittlungEnabled())
+        o.setElektroKapazitaetsermittlung(true);
+    if (o.isVerschneideEinrichtungEnabled())
+        o.setVerschneideEinrichtung(true);
+    o.changeSettings();
+}
+
 // Chooses on a sizing what its proposal is not, where it offers more: a compressor station (a pump
-// station may call for individually protected generators), else the last vessel solution one size
-// larger; and the make-up unit without water meter.
+// station may call for individually protected generators) with its heat insulation where it has one,
+// else the last vessel solution one size larger; the other kind as the alternative; and every measuring
+// option of both solutions.
 void waehleAnders(TAusdehnungAuslegung& a) {
     if (a.dsKompressorenVerfuegbar()) {
         bool muss = false;
@@ -991,14 +1019,16 @@ void waehleAnders(TAusdehnungAuslegung& a) {
         a.setDsTypPumpeAlsStandard(false, muss, erlaubnis);
         a.setDsWahl(false, int(a.dsArrayErgebnis(false).size()) - 1);
         a.setDSAusgewaehlt(true, true);
+        a.setDsDorviWaermedaemmung(a.dsIsWaermedaemmungMoeglich());
     } else if (a.magsVerfuegbar()) {
         a.magGefaessGroesseAendern(waehleLetztes(a), true, false);
         a.setDSAusgewaehlt(false, true);
     }
-    if (THeizungsanlageMsrOptionen* o = gezeigteOptionen(a)) {
-        o->setWasserzaehler(MSR_WASSERZAEHLER_OHNE);
-        o->changeSettings();
-    }
+    if (a.magsVerfuegbar() && a.dsAnzahl() > 0)
+        a.setErgebnisAlternative(true);
+    for (THeizungsanlageMsrOptionen* o : {a.getMsrMAG(), a.getMsrDS()})
+        if (o)
+            waehleJedeOption(*o);
 }
 
 // A project whose final pressures (and the water heater's valve, the pressure boosting's head) an older
@@ -1008,24 +1038,32 @@ void waehleAnders(TAusdehnungAuslegung& a) {
 // in the text report written right after the opening. A station withdrawn from the range since is named
 // with each part that showed it, as the project showed it, and with what stands in its place (here the
 // proposal); nothing else is named.
+// The parts file t with the valves and final pressures of every part that keeps them, the water
+// heater's valve (over a rest pressure of 4 bar) and the pressure boosting's head as given: those in force
+// ("8", "7.2", "8", "130") or those an older build kept off its rules ("8", "7.5", "7", "1000").
+QString mitDruecken(const QString& t, const char* psv, const char* pe, const char* wwVentil,
+                    const char* foerderhoehe) {
+    const Teile teile(t);
+    QList<std::pair<int, QString>> w;
+    for (const t_enumProgrammteil teil : VENTILTEILE) {
+        w.append({teile.in(teil, "ansprech"), QString::fromLatin1(psv)});
+        w.append({teile.in(teil, "anlagenend"), QString::fromLatin1(pe)});
+        // Never typed: no consent keeps a final pressure above the rule's limit.
+        if (const int vonHand = teile.in(teil, "anlagenendManuell"); vonHand >= 0)
+            w.append({vonHand, QStringLiteral("0")});
+    }
+    w.append({teile.in(WASSERERWAERMER, "ruhedruck"), QStringLiteral("4")});
+    w.append({teile.in(WASSERERWAERMER, "ansprechdruck"), QString::fromLatin1(wwVentil)});
+    w.append({teile.in(DRUCKERHOEHUNG, "maxFoerderhoehe"), QString::fromLatin1(foerderhoehe)});
+    for (const auto& [e, wert] : w)
+        EXPECT_GE(e, 0) << wert.toStdString();
+    return mitWerten(t, teile.index, w);
+}
+
 TEST_F(Ladeschaden, ChoicesMadeBeforeAValueMovedStandWhereOfferedAndAreNamedWhereNot) {
     ASSERT_NO_FATAL_FAILURE(zweiProjekte(EXT_TEILE));
     const auto werte = [](const QString& t, const char* pe, const char* wwVentil, const char* foerderhoehe) {
-        const Teile teile(t);
-        QList<std::pair<int, QString>> w;
-        for (const t_enumProgrammteil teil : VENTILTEILE) {
-            w.append({teile.in(teil, "ansprech"), QStringLiteral("8")});
-            w.append({teile.in(teil, "anlagenend"), QString::fromLatin1(pe)});
-            // Never typed: no consent keeps a final pressure above the rule's limit.
-            if (const int vonHand = teile.in(teil, "anlagenendManuell"); vonHand >= 0)
-                w.append({vonHand, QStringLiteral("0")});
-        }
-        w.append({teile.in(WASSERERWAERMER, "ruhedruck"), QStringLiteral("4")});
-        w.append({teile.in(WASSERERWAERMER, "ansprechdruck"), QString::fromLatin1(wwVentil)});
-        w.append({teile.in(DRUCKERHOEHUNG, "maxFoerderhoehe"), QString::fromLatin1(foerderhoehe)});
-        for (const auto& [e, wert] : w)
-            EXPECT_GE(e, 0) << wert.toStdString();
-        return mitWerten(t, teile.index, w);
+        return mitDruecken(t, "8", pe, wwVentil, foerderhoehe);
     };
     // Opened with the values in force, calculated, and chosen on.
     bool geladen = false;
@@ -1118,6 +1156,148 @@ TEST_F(Ladeschaden, ChoicesMadeBeforeAValueMovedStandWhereOfferedAndAreNamedWher
             EXPECT_TRUE(bericht.contains(stationArtikel)) << bericht.toStdString();
         }
         EXPECT_FALSE(bericht.contains(ersatzname)) << bericht.toStdString();
+    }
+}
+
+// The smallest vessel of the catalogue chain of artikel, once: a choice too small for any sizing.
+t_MAG kleinstesGefaess(TQuiranTools* tools, QString artikel) {
+    TQuiranDatabaseAccess* db = tools->getDBAccess();
+    t_MAG m = db->magLadeArtikel(artikel, 0.0, 0.0, 1e9, 1e9, 0.0);
+    for (int i = 0; i < 100 && !m.Vorgaenger.trimmed().isEmpty(); ++i) {
+        const t_MAG kleiner = db->magLadeArtikel(m.Vorgaenger.trimmed(), 0.0, 0.0, 1e9, 1e9, 0.0);
+        if (kleiner.Artikel_Nr.isEmpty())
+            break;
+        m = kleiner;
+    }
+    m.Anzahl = 1;
+    return m;
+}
+
+// A vessel solution, or a station, whose vessels held for the values an older build kept but no longer
+// hold for those in force, with the make-up unit without water meter: opened, each part shows the same
+// vessel kind in the count of that vessel that holds, or the same station model with the vessels its
+// sizing gives, rather than its proposal, and names the change; the make-up unit stays the one without
+// water meter, also in the documents.
+TEST_F(Ladeschaden, AChoiceThatNoLongerHoldsKeepsItsKindAndItsOptions) {
+    ASSERT_NO_FATAL_FAILURE(zweiProjekte(EXT_TEILE));
+    bool geladen = false;
+    ASSERT_TRUE(oeffne(mitDruecken(text, "8", "7.2", "8", "130"), mrNo, &geladen).isEmpty());
+    ASSERT_TRUE(geladen);
+    // Plants that need more than the smallest vessel of each kind once the valve comes down.
+    tools->getHeizungsanlage()->getSystem()->setSonstigerInhalt(3000.0);
+    dynamic_cast<TSchnellauslegungBerechnung*>(tools->getProgrammteil(SCHNELLAUSLEGUNG))
+        ->getSonstigerInput()
+        ->setAnlageninhalt(3000.0);
+    tools->getSystemkreis()->getWasserinhalte()->setGesamtinhalt(10000.0);
+    erdwaermequelleDesProjekts(tools)->getSystem()->setSonstigerInhalt(10000.0);
+    ASSERT_NO_FATAL_FAILURE(berechneAlle());
+    const QString gross = tools->createXML();
+    for (const bool station : {false, true}) {
+        SCOPED_TRACE(station ? "station" : "vessels");
+        QMap<t_enumProgrammteil, QString> gezeigt;
+        QMap<t_enumProgrammteil, QString> modell;
+        QMap<t_enumProgrammteil, QString> nachspeisung;
+        for (const t_enumProgrammteil t : TEILE) {
+            TAusdehnungAuslegung* a = gezeigteAuslegung(tools, t);
+            if (!a || (station ? a->dsAnzahl() == 0 : !a->magsVerfuegbar()))
+                continue;
+            if (station) {
+                a->setDSAusgewaehlt(true, true);
+                const bool pumpe = a->getDsTypPumpeAlsStandard();
+                const int nr = a->getDsWahl(pumpe);
+                if (a->dsArrayErgebnis(pumpe).at(nr).bsv.Anzahl == 0)
+                    continue;
+                // The basic vessel as small as the station takes it, and no follow-up vessels.
+                for (int i = 0; i < 20 && !a->dsGefaessGroesseAendern(pumpe, nr, false, false).haveToShow;
+                     ++i) {
+                }
+                t_DS& s = a->dsArrayErgebnis(pumpe)[nr];
+                s.bsv.Anzahl = 1;
+                s.bs.Anzahl = 0;
+                modell[t] = s.Bezeichnung;
+            } else {
+                // The vessel kind whose catalogue chain goes down furthest, at its smallest.
+                t_MAGArray& mags = a->magArrayErgebnis();
+                int nr = 0;
+                t_MAG klein = kleinstesGefaess(tools, mags.at(0).Artikel_Nr);
+                for (int i = 1; i < mags.size(); ++i)
+                    if (const t_MAG k = kleinstesGefaess(tools, mags.at(i).Artikel_Nr);
+                        k.Volumen < klein.Volumen) {
+                        nr = i;
+                        klein = k;
+                    }
+                a->setMagWahl(nr);
+                a->setDSAusgewaehlt(false, true);
+                mags[nr] = klein;
+                modell[t] = klein.Artikel_Nr;
+            }
+            if (THeizungsanlageMsrOptionen* o = gezeigteOptionen(*a);
+                o && o->isWasserzaehlerEnabled(MSR_WASSERZAEHLER_OHNE)) {
+                o->setWasserzaehler(MSR_WASSERZAEHLER_OHNE);
+                o->changeSettings();
+                const t_Zubehoer z = station ? a->dsErgebnisRecord().zubehoer : a->getMagZubehoer();
+                nachspeisung[t] = z.NachspeisungNauvrel.ArtikelNr.isEmpty() ? z.Nachspeisung.ArtikelNr
+                                                                            : z.NachspeisungNauvrel.ArtikelNr;
+            }
+            gezeigt[t] = a->gezeigteLoesung();
+        }
+        ASSERT_TRUE(gezeigt.contains(HEIZUNGSANLAGE));
+        ASSERT_TRUE(nachspeisung.contains(HEIZUNGSANLAGE));
+        bool erlaubnis = true;
+        ASSERT_EQ(tools->saveProject(erlaubnis, false).translation, TEXT_GESPEICHERT);
+        QString gespeichert;
+        ASSERT_TRUE(TVizuruz::load(datei(EXT_TEILE), true, gespeichert, false));
+
+        // Under a valve of 2.5 bar the final pressure of 2.4 bar comes down to 2.25 bar (or the valve comes
+        // up to what p0 asks for), and the plants need several times the vessel volume; a station, which
+        // holds its pressure itself, needs more for a plant grown since its sizing.
+        QString alt = mitDruecken(gespeichert, "2.5", "2.4", "7", "1000");
+        if (station) {
+            const Teile teile(alt);
+            alt = mitWerten(alt, teile.index,
+                            {{teile.in(HEIZUNGSANLAGE, "sonstigerInhalt"), QStringLiteral("10000")},
+                             {teile.in(SCHNELLAUSLEGUNG, "anlageninhalt"), QStringLiteral("10000")},
+                             {teile.in(KALTWASSERNETZ, "rohrnetz"), QStringLiteral("30000")}});
+        }
+        ASSERT_TRUE(oeffne(alt, mrNo, &geladen).isEmpty());
+        ASSERT_TRUE(geladen);
+        const QStringList mitteilung = aufrufe("information");
+        ASSERT_EQ(mitteilung.size(), 1);
+        const QString& m = mitteilung.first();
+        t_AusdruckOptionen o;
+        o.nummer = NUMMER;
+        for (auto it = gezeigt.cbegin(); it != gezeigt.cend(); ++it) {
+            const t_enumProgrammteil teil = it.key();
+            SCOPED_TRACE(programmteilName(teil).translationDescription.toStdString());
+            TAusdehnungAuslegung* a = gezeigteAuslegung(tools, teil);
+            ASSERT_TRUE(a);
+            fprintf(stderr, "DEBUG %s: %s -> %s vn %f\n",
+                    qPrintable(programmteilName(teil).translationDescription), qPrintable(it.value()),
+                    qPrintable(a->gezeigteLoesung()), a->magVnSoll());
+            EXPECT_EQ(a->getDSAusgewaehlt(), station);
+            if (station) {
+                EXPECT_EQ(a->dsErgebnisRecord().Bezeichnung, modell.value(teil));
+            } else {
+                EXPECT_EQ(a->magErgebnisRecord().Artikel_Nr, modell.value(teil));
+                EXPECT_GT(a->magErgebnisRecord().Anzahl, 1);
+            }
+            EXPECT_TRUE(m.contains(QStringLiteral("\r\n- ") + programmteilName(teil).translationDescription +
+                                   QStringLiteral(": ") + it.value() + QStringLiteral(" → ") +
+                                   a->gezeigteLoesung() + QStringLiteral("\r\n")))
+                << m.toStdString();
+            if (nachspeisung.contains(teil)) {
+                EXPECT_EQ(gezeigteOptionen(*a)->getWasserzaehler(false), MSR_WASSERZAEHLER_OHNE);
+                // The quick sizing writes no documents.
+                const QString bericht = TQuiranTextausgabe(tools, 72, 8, teil, o).text();
+                if (teil != SCHNELLAUSLEGUNG) {
+                    EXPECT_TRUE(bericht.contains(nachspeisung.value(teil))) << bericht.toStdString();
+                }
+            }
+        }
+        EXPECT_FALSE(m.contains(QStringLiteral("MSR"))) << m.toStdString();
+        // Back to the values in force for the other kind.
+        ASSERT_TRUE(oeffne(gross, mrNo, &geladen).isEmpty());
+        ASSERT_NO_FATAL_FAILURE(berechneAlle());
     }
 }
 

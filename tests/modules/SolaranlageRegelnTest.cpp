@@ -375,8 +375,8 @@ INSTANTIATE_TEST_SUITE_P(Tipparten, SolaranlageZufall,
 // with, and so saved one its pressures lowered as typed: pst 2.5 under a typed valve of 6 bar took it to
 // 120 °C, and back at pst 2.0 it stayed there. Such a project opens with the temperature the rules in
 // force give for its values, 130 °C, told with the rule; it sizes the vessel that the same values typed
-// on a new project size. A temperature that is no whole ten of °C below the standstill temperature is
-// none that lowering left, and stays the user's.
+// on a new project size. A temperature that is no whole ten of °C below the standstill temperature, or
+// one under a valve the user did not type, is none that lowering left, and stays the user's.
 TEST_F(SolaranlageRegeln, AnOlderProjectsLoweredEvaporationTemperatureFollowsTheRulesInForceAndIsTold) {
     QFile datei(QStringLiteral(QUIRAN_MODULTESTDATEN "/solaranlage_vorversion.xml"));
     ASSERT_TRUE(datei.open(QIODevice::ReadOnly));
@@ -445,6 +445,12 @@ TEST_F(SolaranlageRegeln, AnOlderProjectsLoweredEvaporationTemperatureFollowsThe
              .replace(QStringLiteral("<verdampfungManuell>1</verdampfungManuell>"),
                       QStringLiteral("<verdampfungManuell>1</verdampfungManuell>"
                                      "<verdampfungGetippt>1</verdampfungGetippt>"))},
+        // That lowering came only with a typed valve: under a proposed one, 120 °C was typed (as the
+        // release after it stores a typed one, without the second flag).
+        {"120 °C under a proposed valve",
+         QString(gespeichert)
+             .replace(QStringLiteral("<ansprechManuell>1</ansprechManuell>"),
+                      QStringLiteral("<ansprechManuell>0</ansprechManuell>"))},
     };
     for (const auto& f : getippt) {
         SCOPED_TRACE(f.fall);

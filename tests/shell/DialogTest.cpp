@@ -1,7 +1,10 @@
 #include "shell/QuiranStandardForm.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
 #include <QTest>
 #include <QTimer>
 
@@ -57,6 +60,43 @@ TEST(StilDialog, ButtonsShareTheWidestCaptionsWidth) {
     zeigeDialog(QStringLiteral("Text"), TDialogArt::Bestaetigung, {mrYes, mrNo}, false,
                 {QStringLiteral("Eine sehr lange Beschriftung"), QStringLiteral("Nein")},
                 QStringLiteral("Titel"));
+}
+
+// A message of many long lines (the moved values and replaced choices of an opening, say) is shown whole:
+// its label is as tall as its wrapped lines at the width it has; one taller than the screen allows scrolls
+// within a dialog that stays on the screen.
+TEST(StilDialog, ALongMessageIsShownWholeAndScrollsWhereTheScreenEnds) {
+    const QString zeile =
+        QStringLiteral("- Heizungsanlage: Jurnesk 1.1 + 1 * Grundgefäß 200 Liter → Jurnesk 1.1 + 1 * "
+                       "Grundgefäß 400 Liter, die Projektdatei behält die alten Werte");
+    for (const int zeilen : {12, 200}) {
+        SCOPED_TRACE(zeilen);
+        QStringList text;
+        for (int i = 0; i < zeilen; ++i)
+            text << zeile;
+        text << QStringLiteral("Letzte Zeile.");
+        bool geprueft = false;
+        QTimer::singleShot(0, [&] {
+            QWidget* d = QApplication::activeModalWidget();
+            ASSERT_TRUE(d);
+            auto* lbl = d->findChild<QLabel*>(QStringLiteral("lblText"));
+            ASSERT_TRUE(lbl);
+            EXPECT_GE(lbl->height(), lbl->heightForWidth(lbl->width()));
+            auto* rolle = d->findChild<QScrollArea*>(QStringLiteral("scrText"));
+            EXPECT_EQ(rolle != nullptr, zeilen == 200);
+            if (!rolle) {
+                EXPECT_LE(lbl->mapTo(d, QPoint(0, lbl->height())).y(), d->height());
+            }
+            if (const QScreen* schirm = d->screen()) {
+                EXPECT_LE(d->frameGeometry().height(), schirm->availableGeometry().height());
+            }
+            geprueft = true;
+            QTest::keyClick(d, Qt::Key_Escape);
+        });
+        TQuiranStandardDialogService s;
+        s.zeigeInformation(text.join(QStringLiteral("\r\n")));
+        EXPECT_TRUE(geprueft);
+    }
 }
 
 } // namespace

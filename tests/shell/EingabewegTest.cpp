@@ -1,13 +1,21 @@
+#include "common/FensterWechsel.h"
 #include "common/TestSupport.h"
 #include "foundation/gui/AlignEdit.h"
+#include "foundation/gui/Taschenrechner.h"
 #include "shell/QuiranEingabeBindung.h"
 #include "shell/QuiranStandardForm.h"
 #include "shell/wndQuiranMainHilfetext.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QMenu>
+#include <QPlainTextEdit>
 #include <QTest>
+#include <QTimer>
+
+#include <string>
 
 #include <gtest/gtest.h>
 
@@ -437,6 +445,166 @@ TEST_F(Bindung, EverySetterCallIsReportedWithItsPermission) {
     tippe(seite.edtTemperatur, QStringLiteral("80"));
     EXPECT_EQ(gesehen, (QList<QPair<const QObject*, bool>>{{seite.edtTemperatur, false},
                                                            {seite.edtTemperatur, true}}));
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Every kind of bound field, left in every way
+
+// A decimal and a whole-number field, a line of text and a memo, each logging what its setter got.
+class TArtenSeite : public TQuiranStandardForm {
+public:
+    TArtenSeite() : TQuiranStandardForm({.schrittNr = 1, .gesamtAnzahl = 1, .programmteil = HEIZUNGSANLAGE}) {
+        const auto zahl = [this](TEditType typ) {
+            auto* e = new TAlignEdit(this);
+            e->SetEditType(typ);
+            e->SetDecimals(1);
+            return e;
+        };
+        edtZahl = zahl(etFloat);
+        edtGanz = zahl(etInteger);
+        edtZeile = new QLineEdit(this);
+        memo = new QPlainTextEdit(this);
+        andere = new QCheckBox(this);
+        int y = 0;
+        for (QWidget* w :
+             {static_cast<QWidget*>(edtZahl), static_cast<QWidget*>(edtGanz), static_cast<QWidget*>(edtZeile),
+              static_cast<QWidget*>(memo), static_cast<QWidget*>(andere)}) {
+            w->setGeometry(0, y, 200, 24);
+            y += 30;
+        }
+        const auto merke = [this](const QString& was) {
+            log.append(was);
+            return keinDialog;
+        };
+        bindungen().bindeZahl(
+            edtZahl, [] { return 1.0; }, [merke](double v, bool) { return merke(QString::number(v)); },
+            TUebernahme::WennGeaendert);
+        bindungen().bindeGanzzahl(
+            edtGanz, [] { return 1; }, [merke](int v, bool) { return merke(QString::number(v)); },
+            TUebernahme::WennGeaendert);
+        bindungen().bindeText(
+            edtZeile, [] { return QString(); }, [merke](const QString& t, bool) { return merke(t); });
+        bindungen().bindeText(
+            memo, [] { return QString(); }, [merke](const QString& t, bool) { return merke(t); });
+        setzeStandardeigenschaften(this);
+        zeigeGebundeneWerte();
+    }
+    void aktualisiere() override {}
+    void initTranslation() override {}
+
+    TAlignEdit* edtZahl;
+    TAlignEdit* edtGanz;
+    QLineEdit* edtZeile;
+    QPlainTextEdit* memo;
+    QCheckBox* andere;
+    QStringList log;
+};
+
+class Feldarten : public ::testing::Test {
+protected:
+    void SetUp() override {
+        QLocale::setDefault(QLocale::c());
+        env.starteDienste();
+        seite.resize(300, 200);
+        seite.show();
+        seite.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&seite));
+    }
+    void TearDown() override { suppressDialogues = false; }
+
+    TQuiranTestUmgebung env;
+    TArtenSeite seite;
+};
+
+// Typed and left without Enter, a value reaches its setter once, whatever takes the focus away: another
+// control, another window (a question, a dialog, another program) or the page being left. The field's own
+// menu takes the focus only for a moment: nothing is taken while it is open.
+TEST_F(Feldarten, ATypedValueIsTakenWhateverTakesTheFocusAway) {
+    struct Feld {
+        const char* name;
+        QWidget* feld;
+        const char* getippt;
+        QString genommen;
+    };
+    const Feld felder[] = {
+        {"decimal", seite.edtZahl, "2.5", QStringLiteral("2.5")},
+        {"whole number", seite.edtGanz, "7", QStringLiteral("7")},
+        {"line", seite.edtZeile, "Halle", QStringLiteral("Halle")},
+        {"memo", seite.memo, "Dach", QStringLiteral("Dach")},
+    };
+    enum class Weg { ANDERES_FELD, ANDERES_FENSTER, SEITE_VERLASSEN };
+    for (const Feld& f : felder) {
+        for (const Weg weg : {Weg::ANDERES_FELD, Weg::ANDERES_FENSTER, Weg::SEITE_VERLASSEN}) {
+            SCOPED_TRACE(std::string(f.name) + " " + std::to_string(int(weg)));
+            seite.zeigeGebundeneWerte();
+            seite.log.clear();
+            f.feld->setFocus(Qt::MouseFocusReason);
+            if (auto* e = qobject_cast<QLineEdit*>(f.feld))
+                e->selectAll();
+            QTest::keyClicks(f.feld, QLatin1String(f.getippt));
+            // The field's own menu comes and goes: nothing is taken yet.
+            {
+                QMenu menue;
+                menue.addAction(QStringLiteral("Einfügen"));
+                menue.popup(f.feld->mapToGlobal(QPoint(5, 5)));
+                ASSERT_TRUE(QTest::qWaitForWindowExposed(&menue));
+                QCoreApplication::processEvents();
+                menue.close();
+                QCoreApplication::processEvents();
+            }
+            EXPECT_TRUE(seite.log.isEmpty()) << seite.log.join(u'|').toStdString();
+            switch (weg) {
+            case Weg::ANDERES_FELD:
+                seite.andere->setFocus(Qt::TabFocusReason);
+                break;
+            case Weg::ANDERES_FENSTER:
+                ASSERT_NO_FATAL_FAILURE(anderesFensterNimmtFokus(seite));
+                break;
+            case Weg::SEITE_VERLASSEN:
+                EXPECT_TRUE(seite.darfSeiteVerlassen());
+                break;
+            }
+            QCoreApplication::processEvents();
+            EXPECT_EQ(seite.log, QStringList{f.genommen});
+        }
+    }
+}
+
+// The calculator a number field opens takes the window's focus: the value is taken once it is back in the
+// field and the field is left, not before.
+TEST_F(Feldarten, TheCalculatorTakesNothingBeforeItsResultIsBack) {
+    seite.edtZahl->setFocus(Qt::MouseFocusReason);
+    seite.edtZahl->selectAll();
+    QTest::keyClicks(seite.edtZahl, QStringLiteral("5"));
+    QStringList waehrendDessen;
+    bool bedient = false;
+    QTimer::singleShot(0, [&] {
+        auto* rechner = qobject_cast<Tfrm_calc*>(QApplication::activeModalWidget());
+        if (!rechner)
+            return;
+        bedient = QTest::qWaitForWindowActive(rechner);
+        waehrendDessen = seite.log;
+        auto* anzeige = rechner->findChild<QLineEdit*>(QStringLiteral("edt_result"));
+        QTest::keyClicks(anzeige, QStringLiteral("3"));
+        // The first Enter calculates, the second hands the result over.
+        QTest::keyClick(anzeige, Qt::Key_Return);
+        QTest::keyClick(anzeige, Qt::Key_Return);
+    });
+    QTimer::singleShot(5000, [] {
+        if (auto* rechner = qobject_cast<Tfrm_calc*>(QApplication::activeModalWidget()))
+            rechner->reject();
+    });
+    QTest::keyClicks(seite.edtZahl, QStringLiteral("+"));
+    ASSERT_TRUE(bedient) << "the calculator did not open or take the focus";
+    EXPECT_TRUE(waehrendDessen.isEmpty()) << waehrendDessen.join(u'|').toStdString();
+    EXPECT_EQ(seite.edtZahl->text(), QStringLiteral("8.0"));
+    // Back in its window, which a window manager activates again.
+    seite.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&seite));
+    EXPECT_TRUE(seite.edtZahl->hasFocus());
+    EXPECT_TRUE(seite.log.isEmpty()) << seite.log.join(u'|').toStdString();
+    seite.andere->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(seite.log, QStringList{QStringLiteral("8")});
 }
 
 } // namespace
