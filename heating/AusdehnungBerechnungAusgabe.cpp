@@ -38,7 +38,7 @@ struct TSystemtypZeile {
     QList<int> typen;
 };
 const TSystemtypZeile SYSTEMTYP_ZEILEN[] = {
-    {885, "Radiatoren", {0, 1}}, {772, "Plattenheizkörper", {2}},       {1480, "Lüftung", {4}},
+    {885, "Radiatoren", {0, 1}}, {772, "Plattenheizkörper", {2}},      {1480, "Lüftung", {4}},
     {2237, "Konvektoren", {3}},  {1481, "Fußbodenheizung", {5, 6, 7}},
 };
 
@@ -150,6 +150,8 @@ t_Ausgabe_Heizungsanlage TAusdehnungBerechnung::berechneAusgabedaten(bool forPel
     r.anlageninhalt = S->gesamtInhalt(2, true);
     r.gesamterInhalt = S->gesamtInhalt(0, false) + E->gesamtInhalt(0, false);
     getWasservorlage(r.wasservorlageGew, r.wasservorlageEff, r.wasservorlageInh, r.ds);
+    if (heizungRegion(tools) == SWITZERLAND)
+        r.swkiFaktor = TAusdehnungSystemElement::getSWKIZuschlagsfaktor(T->getVorlauf(), E->gesamtLeistung());
     r.fuelldrucktabelle = fuelldrucktabelle(r.ds);
     r.fuelldruck = r.fuelldrucktabelle.isEmpty() ? 0.0 : r.fuelldrucktabelle.constFirst().fuelldruck;
     r.dsFuelldruckP0 = W ? W->dsP0() : 0.0;

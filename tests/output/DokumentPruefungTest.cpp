@@ -5,6 +5,8 @@
 #include "DokumentRundgang.h"
 
 #include "foundation/whandle.h"
+#include "heating/AusdehnungAuslegung.h"
+#include "heating/AusdehnungBerechnung.h"
 #include "modules/WaermeuebertragerBerechnung.h"
 #include "output/wndQuiranMainKurzuebersicht.h"
 #include "output/wndQuiranMainKurzuebersichtElement.h"
@@ -91,8 +93,8 @@ TEST_F(DokumentRundgang, EveryFigureOfEveryDocumentIsFormattedInItsLanguage) {
                 << zahlen.join(u' ').toStdString() << " in: " << z.text.toStdString();
         }
     });
-    // Twelve projects in three languages, each with its printouts, reports, tender file and overview.
-    EXPECT_GE(dokumente, 12 * 3 * 6);
+    // Thirteen projects in three languages, each with its printouts, reports, tender file and overview.
+    EXPECT_GE(dokumente, 13 * 3 * 6);
 }
 
 // A unit that does not meet its duty: the printout's data sheet marks it below its figures and on its
@@ -202,6 +204,86 @@ TEST_F(DokumentRundgang, AGeneratorsPrimaryTemperatureKeepsItsUnit) {
         }
     }
 }
+// The Swiss sizing takes the surcharge of SWKI 93-1 on the water content instead of a water reserve: a
+// Swiss heating plant's documents give that factor where the German plant's give the chosen reserve and
+// its rule, and the real reserve of a vessel solution as they do. 100 kW at 70 °C take a factor of 2.
+TEST_F(DokumentRundgang, ASwissHeatingPlantGivesTheSwkiSurchargeInPlaceOfAWaterReserve) {
+    const struct {
+        int sprache;
+        const char* swki;
+        const char* faktor;
+        const char* gewaehlt;
+        const char* vorlage;
+        const char* tatsaechlich;
+    } sprachen[] = {
+        {1, "Zuschlagsfaktor nach SWKI 93-1", "2,0", "Gewählte Wasservorlage", "Wasservorlage",
+         "Tatsächliche Wasservorlage"},
+        {2, "Surcharge factor according to SWKI 93-1", "2.0", "Selected water reserve", "Water reserve",
+         "Real water reserve"},
+        {3, "Přirážkový součinitel podle SWKI 93-1", "2,0", "Zvolená zásoba vody", "Zásoba vody",
+         "Skutečná zásoba vody"},
+    };
+    // The documents that give a water reserve in Germany, by language and name.
+    QSet<QString> mitVorlage;
+    // The template's plant takes a station in Switzerland; a vessel is chosen as on the result page.
+    const auto gefaessGewaehlt = [](TQuiranTools* tools) {
+        TAusdehnungBerechnung* m = tools->getHeizungsanlage();
+        m->berechneLoesung(true, false);
+        ASSERT_TRUE(m->getHeizungAuslegung(-1));
+        m->getHeizungAuslegung(-1)->setDSAusgewaehlt(false, true);
+    };
+    const t_Dokumentfall faelle[] = {
+        {"German heating plant", HEIZUNGSANLAGE, nullptr, GERMANY},
+        {"Swiss heating plant", HEIZUNGSANLAGE, nullptr, SWITZERLAND},
+        {"Swiss heating plant with a vessel", HEIZUNGSANLAGE, gefaessGewaehlt, SWITZERLAND}};
+    QList<bool> gefaesse;
+    for (const t_Dokumentfall& fall : faelle) {
+        const bool schweiz = fall.region == SWITZERLAND;
+        SCOPED_TRACE(fall.name);
+        ASSERT_TRUE(richteEin(fall));
+        const bool gefaess = !tools->getHeizungsanlage()->berechneAusgabedaten(false).ds;
+        gefaesse << gefaess;
+        for (const auto& s : sprachen) {
+            setzeSprache(s.sprache);
+            SCOPED_TRACE(s.sprache);
+            const QRegularExpression mitFaktor(
+                QRegularExpression::escape(QString::fromUtf8(s.swki)) + QStringLiteral("[\\s|]+") +
+                QRegularExpression::escape(QString::fromUtf8(s.faktor)) + QStringLiteral("(?![\\d.,])"));
+            for (const t_Dokument& d : dokumente(HEIZUNGSANLAGE)) {
+                SCOPED_TRACE(d.name.toStdString());
+                QStringList zeilen;
+                for (const t_Dokumentzeile& z : d.zeilen)
+                    zeilen << z.text.simplified();
+                const QString text = zeilen.join(u'\n');
+                const auto zeilenMit = [&zeilen](const char* label) {
+                    const QString l = QString::fromUtf8(label);
+                    return std::count_if(zeilen.cbegin(), zeilen.cend(), [&l](const QString& z) {
+                        return z == l || z.startsWith(l + u' ') || z.startsWith(l + u'|');
+                    });
+                };
+                const bool vorlage = zeilenMit(s.gewaehlt) + zeilenMit(s.vorlage) > 0;
+                const QString schluessel = QString::number(s.sprache) + d.name;
+                if (!schweiz) {
+                    if (vorlage)
+                        mitVorlage.insert(schluessel);
+                    EXPECT_FALSE(mitFaktor.match(text).hasMatch()) << text.toStdString();
+                    continue;
+                }
+                EXPECT_FALSE(vorlage) << text.toStdString();
+                EXPECT_FALSE(text.contains(QStringLiteral("DIN 4807"))) << text.toStdString();
+                EXPECT_EQ(mitFaktor.match(text).hasMatch(), mitVorlage.contains(schluessel))
+                    << text.toStdString();
+                EXPECT_EQ(zeilenMit(s.tatsaechlich), gefaess && mitVorlage.contains(schluessel))
+                    << text.toStdString();
+            }
+        }
+    }
+    // The printouts' data sheet, the reports and the overview give the reserve in every language; the Swiss
+    // plant is seen with a station and with a vessel.
+    EXPECT_EQ(mitVorlage.size(), 3 * 5);
+    EXPECT_EQ(gefaesse, (QList<bool>{true, false, true}));
+}
+
 // The short overview's window shows the mark in red and bold on its first page as it opens, and again after
 // paging on and back; the other rows keep the text colour.
 TEST_F(DokumentRundgang, TheShortOverviewShowsTheMarkInRedOnItsFirstPage) {
@@ -224,8 +306,9 @@ TEST_F(DokumentRundgang, TheShortOverviewShowsTheMarkInRedOnItsFirstPage) {
             for (const QLabel* l : {z->lblBezeichnung, z->lblWert}) {
                 const QColor farbe = l->palette().color(QPalette::Active, QPalette::WindowText);
                 EXPECT_EQ(farbe == QColor(Qt::red), markiert) << l->text().toStdString();
-                if (markiert)
+                if (markiert) {
                     EXPECT_TRUE(l->font().bold()) << l->text().toStdString();
+                }
             }
             rot += markiert;
         }
