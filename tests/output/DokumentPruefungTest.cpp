@@ -18,6 +18,7 @@
 #include <QRegularExpression>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -78,6 +79,139 @@ TEST(UnformatierteZahlen, WhatAReaderTakesForARawFigureInEachLanguage) {
     for (const Fall& f : faelle)
         EXPECT_EQ(unformatierteZahlen(QString::fromUtf8(f.zeile), QString::fromLatin1(f.sprache)), f.zahlen)
             << f.zeile;
+}
+
+// The units a figure of the documents stands with, in the three languages.
+const QStringList& einheitenDerDokumente() {
+    static const QStringList einheiten{
+        QStringLiteral("kPa"),      QStringLiteral("m³/h"),   QStringLiteral("°C"),
+        QStringLiteral("kW"),       QStringLiteral("%"),      QStringLiteral("Vol.-%"),
+        QStringLiteral("bar(ü)"),   QStringLiteral("bar(g)"), QStringLiteral("bar(p)"),
+        QStringLiteral("bar"),      QStringLiteral("Liter"),  QStringLiteral("litres"),
+        QStringLiteral("litrů"),    QStringLiteral("litry"),  QStringLiteral("kg"),
+        QStringLiteral("mm"),       QStringLiteral("m²"),     QStringLiteral("K"),
+        QStringLiteral("W/m²*K"),   QStringLiteral("J/kg*K"), QStringLiteral("kg/m³"),
+        QStringLiteral("kJ/m*K*h"), QStringLiteral("mPa*s"),  QStringLiteral("°dH"),
+        QStringLiteral("EUR"),      QStringLiteral("CHF")};
+    return einheiten;
+}
+
+// A figure of a document with its unit, its value and its decimals as written.
+struct t_Groesse {
+    QString text;
+    QString einheit;
+    double wert = 0.0;
+    int stellen = 0;
+};
+
+// The figures of a document's lines that stand with a unit: the unit right after the figure ("105,2 kPa",
+// "105,2|kPa"), in brackets in front of the figures of a report's row ("IST (kPa)   105,21   160,40"), or
+// in a cell of its own in front of a printout's value cells. Without a unit a figure is none of them.
+QList<t_Groesse> groessenMitEinheit(const QStringList& zeilen, const QString& sprache) {
+    const QLocale locale = sprache == QLatin1String("en") ? QLocale(QLocale::English, QLocale::UnitedKingdom)
+                           : sprache == QLatin1String("cz") ? QLocale(QLocale::Czech, QLocale::CzechRepublic)
+                                                            : QLocale(QLocale::German, QLocale::Germany);
+    static const QRegularExpression zahl(
+        QStringLiteral("(?<![\\p{L}\\d.,/])-?\\d+(?:[.,\u00a0\u202f]\\d+)*(?![\\p{L}\\d])"));
+    const QStringList& einheiten = einheitenDerDokumente();
+    const auto einheitAm = [&einheiten](QStringView rest) {
+        for (const QString& e : einheiten)
+            if (rest.startsWith(e) && (rest.size() == e.size() || !rest.at(e.size()).isLetterOrNumber()))
+                return e;
+        return QString();
+    };
+    QList<t_Groesse> res;
+    QString zelleneinheit;
+    for (const QString& zeile : zeilen) {
+        const QString z = zeile.trimmed();
+        if (einheiten.contains(z)) {
+            zelleneinheit = z;
+            continue;
+        }
+        QString klammereinheit;
+        for (const QString& e : einheiten)
+            if (z.contains(u'(' + e + u')'))
+                klammereinheit = e;
+        bool zahlen = false;
+        for (const QRegularExpressionMatch& m : zahl.globalMatch(z)) {
+            QStringView rest = QStringView(z).mid(m.capturedEnd());
+            while (!rest.isEmpty() &&
+                   (rest.front() == u' ' || rest.front() == u'|' || rest.front() == u'\u00a0'))
+                rest = rest.mid(1);
+            QString einheit = einheitAm(rest);
+            if (einheit.isEmpty() && m.capturedStart() > z.indexOf(u'(' + klammereinheit + u')'))
+                einheit = klammereinheit;
+            if (einheit.isEmpty() && z == m.captured(0))
+                einheit = zelleneinheit;
+            zahlen = true;
+            bool ok = false;
+            const QString text = m.captured(0);
+            const double wert = locale.toDouble(text, &ok);
+            if (einheit.isEmpty() || !ok)
+                continue;
+            const qsizetype komma = text.lastIndexOf(locale.decimalPoint());
+            res.append({text, einheit, wert, komma < 0 ? 0 : int(text.size() - komma - 1)});
+        }
+        if (!zahlen)
+            zelleneinheit.clear();
+    }
+    return res;
+}
+
+// The figures a document writes in two forms: a figure with a unit and, with the same unit, the same figure
+// with fewer decimals ("105,21 kPa" and "105,2 kPa"), each pair once.
+QStringList zweiFormen(const QStringList& zeilen, const QString& sprache) {
+    const QList<t_Groesse> groessen = groessenMitEinheit(zeilen, sprache);
+    QStringList res;
+    for (const t_Groesse& kurz : groessen)
+        for (const t_Groesse& lang : groessen) {
+            if (kurz.einheit != lang.einheit || lang.stellen <= kurz.stellen || kurz.stellen < 1)
+                continue;
+            const double faktor = std::pow(10.0, kurz.stellen);
+            const QString paar = QStringLiteral("%1 %3 / %2 %3").arg(kurz.text, lang.text, kurz.einheit);
+            if (std::abs(std::round(lang.wert * faktor) / faktor - kurz.wert) < 1e-9 && !res.contains(paar))
+                res << paar;
+        }
+    return res;
+}
+
+TEST(ZweiFormen, AFigureWithFewerDecimalsBesideItselfWithTheSameUnit) {
+    const struct {
+        QStringList zeilen;
+        const char* sprache;
+        QStringList paare;
+    } faelle[] = {
+        {{"Druckverlust (primäre Seite)||105,2 kPa statt höchstens 50,0 kPa", "Druckverlust|IST|105,21|kPa"},
+         "de",
+         {"105,2 kPa / 105,21 kPa"}},
+        {{"   IST (kPa)     105,21     160,40", "Druckverlust:  105,2 kPa /  160,4 kPa"},
+         "de",
+         {"105,2 kPa / 105,21 kPa", "160,4 kPa / 160,40 kPa"}},
+        {{"Volumenstrom", "m³/h", "4,4", "4,4", "Volumenstrom: 4,39 m³/h / 4,37 m³/h"},
+         "de",
+         {"4,4 m³/h / 4,39 m³/h", "4,4 m³/h / 4,37 m³/h"}},
+        {{"Volume flow: 4.39 m³/h", "Flow (m³/h) 4.4"}, "en", {"4.4 m³/h / 4.39 m³/h"}},
+        {{"Objem 1\u00a0234,5 litrů", "1\u00a0234,52 litrů"}, "cz", {"1\u00a0234,5 litrů / 1\u00a0234,52 litrů"}},
+        // Other units, other figures, or a whole number beside a decimal one are no two forms.
+        {{"Volumenstrom||4,8|m³/h", "Viskosität||4,83|mPa*s"}, "de", {}},
+        {{"Druckverlust|IST|105,2|kPa", "Druckverlust|IST|105,3|kPa"}, "de", {}},
+        {{"Wasserinhalt 6 Liter", "Vv 5,7 Liter"}, "de", {}},
+        {{"Flächenüberschuss", "%", "-67,3", "Flächenüberschuss -67,3 % statt mindestens 0 %"}, "de", {}},
+    };
+    for (const auto& f : faelle)
+        EXPECT_EQ(zweiFormen(f.zeilen, QString::fromLatin1(f.sprache)), f.paare)
+            << f.zeilen.join(u'\n').toStdString();
+}
+
+// A figure has one form in a document: where it stands twice, in its table, in the mark of a unit that
+// does not meet its duty or in the catalogue text, it has the same decimals.
+TEST_F(DokumentRundgang, EveryFigureHasOneFormInItsDocument) {
+    alleDokumente([&](const t_Dokumentfall&, const QString& sprache, const t_Dokument& d) {
+        QStringList zeilen;
+        for (const t_Dokumentzeile& z : d.zeilen)
+            zeilen << z.text;
+        EXPECT_EQ(zweiFormen(zeilen, sprache), QStringList());
+    });
 }
 
 TEST_F(DokumentRundgang, EveryFigureOfEveryDocumentIsFormattedInItsLanguage) {
