@@ -7,6 +7,7 @@
 #include "foundation/whandle.h"
 #include "heating/AusdehnungAuslegung.h"
 #include "heating/AusdehnungBerechnung.h"
+#include "modules/KaltwassernetzBerechnung.h"
 #include "modules/WaermeuebertragerBerechnung.h"
 #include "output/wndQuiranMainKurzuebersicht.h"
 #include "output/wndQuiranMainKurzuebersichtElement.h"
@@ -191,7 +192,9 @@ TEST(ZweiFormen, AFigureWithFewerDecimalsBesideItselfWithTheSameUnit) {
          "de",
          {"4,4 m³/h / 4,39 m³/h", "4,4 m³/h / 4,37 m³/h"}},
         {{"Volume flow: 4.39 m³/h", "Flow (m³/h) 4.4"}, "en", {"4.4 m³/h / 4.39 m³/h"}},
-        {{"Objem 1\u00a0234,5 litrů", "1\u00a0234,52 litrů"}, "cz", {"1\u00a0234,5 litrů / 1\u00a0234,52 litrů"}},
+        {{"Objem 1\u00a0234,5 litrů", "1\u00a0234,52 litrů"},
+         "cz",
+         {"1\u00a0234,5 litrů / 1\u00a0234,52 litrů"}},
         // Other units, other figures, or a whole number beside a decimal one are no two forms.
         {{"Volumenstrom||4,8|m³/h", "Viskosität||4,83|mPa*s"}, "de", {}},
         {{"Druckverlust|IST|105,2|kPa", "Druckverlust|IST|105,3|kPa"}, "de", {}},
@@ -314,6 +317,73 @@ TEST_F(DokumentRundgang, AUnitThatDoesNotMeetItsDutyIsMarkedInRedAndBoldInEveryD
             EXPECT_FALSE(z.rot) << d.name.toStdString() << ": " << z.text.toStdString();
             EXPECT_FALSE(z.text.contains(QStringLiteral("Anforderungen nicht"))) << d.name.toStdString();
         }
+}
+
+// The heat exchanger's surface surplus has one name in each document: the mark of a unit that does not
+// meet its duty and the catalogue text of its offer position call it alike, in every language.
+TEST_F(DokumentRundgang, TheSurfaceSurplusHasOneNameInEveryDocument) {
+    ASSERT_TRUE(richteEin(unpassenderWaermeuebertrager()));
+    const struct {
+        int sprache;
+        const char* name;
+    } sprachen[] = {{1, "Flächenüberschuss"}, {2, "Surface surplus"}, {3, "Přebytek plochy"}};
+    static const QRegularExpression andereNamen(
+        QStringLiteral("Flächenreserve|[Ss]urface reserve|[Rr]ezerva plochy"));
+    for (const auto& s : sprachen) {
+        setzeSprache(s.sprache);
+        SCOPED_TRACE(s.name);
+        const QString katalog = QString::fromUtf8(s.name) + u':';
+        for (const t_Dokument& d : dokumente(WAERMEUEBERTRAGER)) {
+            SCOPED_TRACE(d.name.toStdString());
+            QString text;
+            for (const t_Dokumentzeile& z : d.zeilen)
+                text += z.text.simplified() + u'\n';
+            EXPECT_FALSE(text.contains(andereNamen)) << text.toStdString();
+            // The catalogue text stands in every document with the offer positions.
+            if (d.name != QLatin1String("short overview")) {
+                EXPECT_TRUE(text.contains(katalog)) << text.toStdString();
+            }
+            EXPECT_TRUE(text.contains(QString::fromUtf8(s.name) + u' ') ||
+                        text.contains(QString::fromUtf8(s.name) + u'|'))
+                << text.toStdString();
+        }
+    }
+}
+
+// One chiller is named in the singular where the documents give its type: in its row of the generators,
+// in the printout's cell and in the short overview's row, in every language.
+TEST_F(DokumentRundgang, OneChillerIsNamedInTheSingular) {
+    ASSERT_TRUE(richteEin({"chilled-water net", KALTWASSERNETZ, nullptr}));
+    ASSERT_EQ(tools->getKaltwassernetz()->berechneAusgabedaten(false).erzeugerDaten.size(), 1);
+    const struct {
+        int sprache;
+        const char* einzahl;
+        const char* mehrzahl;
+    } sprachen[] = {{1, "Kältemaschine", "Kältemaschinen"},
+                    {2, "Chiller", "Chillers|Cooling machines"},
+                    {3, "Chladicí stroj", "Chladicí stroje"}};
+    for (const auto& s : sprachen) {
+        setzeSprache(s.sprache);
+        SCOPED_TRACE(s.einzahl);
+        // The type as a cell of its own, after the row's number or in the overview's value column.
+        const auto typ = [](const QString& name) {
+            return QRegularExpression(QStringLiteral("^(?:1 )?(?:%1)(?: \\d|$)|\\|(?:%1)\\|").arg(name));
+        };
+        const QRegularExpression einzahl = typ(QRegularExpression::escape(QString::fromUtf8(s.einzahl)));
+        const QRegularExpression mehrzahl = typ(QString::fromUtf8(s.mehrzahl));
+        for (const t_Dokument& d : dokumente(KALTWASSERNETZ)) {
+            if (d.name == QLatin1String("tender file"))
+                continue;
+            SCOPED_TRACE(d.name.toStdString());
+            int genannt = 0;
+            for (const t_Dokumentzeile& z : d.zeilen) {
+                const QString zeile = z.text.simplified();
+                genannt += zeile.contains(einzahl);
+                EXPECT_FALSE(zeile.contains(mehrzahl)) << zeile.toStdString();
+            }
+            EXPECT_GE(genannt, 1);
+        }
+    }
 }
 
 // A generator's primary temperature stands with its unit in every document that gives it: the report
