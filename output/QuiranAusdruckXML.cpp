@@ -432,7 +432,8 @@ void TAusdruckXML::wasservorlageZeilen(TArrContent2& rows, bool ds, const t_Wass
     const QString oder = t(789, "oder");
     const QString liter = t(2305, "Liter");
     if (w.swkiFaktor)
-        addContent2(rows, {t(SWKI_ZUSCHLAGSFAKTOR), QString(), n(*w.swkiFaktor, 1), QString()});
+        // A factor has no unit; the blank in its place keeps it in the column of the figures above.
+        addContent2(rows, {t(SWKI_ZUSCHLAGSFAKTOR), QString(), n(*w.swkiFaktor, 1), QStringLiteral(" ")});
     else
         addContent2(rows, {t(870, "Water reserve"), QString(), n(w.prozent, 1), t(2846, "%")});
     if (ds) {
