@@ -127,6 +127,18 @@ protected:
         const TQuiranStandardForm* s = nav->aktuelleSeite();
         return s ? s->objectName() : QString();
     }
+    // Calls pruefe on every page of every part, entered as the user does, part by part and page by page.
+    void jedeSeite(const std::function<void()>& pruefe) {
+        for (const t_enumProgrammteil teil : TEILE) {
+            betrete(teil);
+            for (qsizetype i = 0; i < nav->liste(teil).size(); ++i) {
+                if (i > 0)
+                    weiter();
+                SCOPED_TRACE(seitenName().toStdString());
+                pruefe();
+            }
+        }
+    }
 
     // Opens the output kinds of every part in every language; angebot: as the program shows the page when
     // it works with the offer database.
@@ -534,38 +546,22 @@ QStringList seitenTexte(const QWidget* seite) {
 TEST_F(ModulRundgang, ALanguageSwitchWritesEveryFigureOfThePageInViewInTheNewFormat) {
     ASSERT_NO_FATAL_FAILURE(gespeichertesProjektAllerTeile(QStringLiteral("Zahlen")));
     TQuiranSpracheinstellungen* sprache = tools->getSpracheinstellungen();
-    struct Zurueck {
-        TQuiranSpracheinstellungen* sprache;
-        t_SpracheZuID vorher;
-        QLocale locale;
-        ~Zurueck() {
-            sprache->aendereRegionUndSprache(sprache->getRegion(), vorher);
-            TQuiranSpracheinstellungen::setLocaleFolgtSprache(false);
-            QLocale::setDefault(locale);
-        }
-    } zurueck{sprache, sprache->getSprache(), QLocale()};
-    TQuiranSpracheinstellungen::setLocaleFolgtSprache(true);
+    const TSprachformatDerBildschirme sprachformat(sprache);
     const t_SpracheZuID deutsch = sprache->getSprache();
     const t_SpracheZuID englisch = englischeSprache();
     ASSERT_EQ(englisch.windowsID, 9);
     int seiten = 0;
-    for (const t_enumProgrammteil teil : TEILE) {
-        betrete(teil);
-        for (qsizetype i = 0; i < nav->liste(teil).size(); ++i) {
-            if (i > 0)
-                weiter();
-            SCOPED_TRACE(seitenName().toStdString());
-            for (const auto& [neu, englischNeu] : {std::pair{englisch, true}, std::pair{deutsch, false}}) {
-                sprache->aendereRegionUndSprache(sprache->getRegion(), neu);
-                nav->aendereSprache(AUSWAHL, false);
-                QCoreApplication::processEvents();
-                ASSERT_TRUE(nav->aktuelleSeite());
-                for (const QString& text : seitenTexte(nav->aktuelleSeite()))
-                    EXPECT_EQ(fremdeZahlen(text, englischNeu), QStringList()) << text.toStdString();
-            }
-            ++seiten;
+    jedeSeite([&] {
+        for (const auto& [neu, englischNeu] : {std::pair{englisch, true}, std::pair{deutsch, false}}) {
+            sprache->aendereRegionUndSprache(sprache->getRegion(), neu);
+            nav->aendereSprache(AUSWAHL, false);
+            QCoreApplication::processEvents();
+            ASSERT_TRUE(nav->aktuelleSeite());
+            for (const QString& text : seitenTexte(nav->aktuelleSeite()))
+                EXPECT_EQ(fremdeZahlen(text, englischNeu), QStringList()) << text.toStdString();
         }
-    }
+        ++seiten;
+    });
     EXPECT_GE(seiten, 30);
 }
 
@@ -642,26 +638,20 @@ TEST_F(ModulRundgang, EveryPageKeepsItsPictureThroughALanguageSwitch) {
         return navigationsAnbindung().imgPagePicture->pixmap().toImage().convertToFormat(
             QImage::Format_RGB32);
     };
-    for (const t_enumProgrammteil teil : TEILE) {
-        betrete(teil);
-        for (qsizetype i = 0; i < nav->liste(teil).size(); ++i) {
-            if (i > 0)
-                weiter();
-            SCOPED_TRACE(seitenName().toStdString());
-            TQuiranStandardForm* seite = nav->aktuelleSeite();
-            ASSERT_TRUE(seite);
-            for (const t_SpracheZuID& sp : {englisch, deutsch}) {
-                sprache->aendereRegionUndSprache(sprache->getRegion(), sp);
-                nav->aendereSprache(AUSWAHL, false);
-                QCoreApplication::processEvents();
-                ASSERT_EQ(nav->aktuelleSeite(), seite);
-                const QImage nachDemWechsel = bild();
-                // What the page draws when it is shown anew in that language.
-                seite->drawPageImage();
-                EXPECT_TRUE(nachDemWechsel == bild()) << int(teil) << " " << sp.windowsID;
-            }
+    jedeSeite([&] {
+        TQuiranStandardForm* seite = nav->aktuelleSeite();
+        ASSERT_TRUE(seite);
+        for (const t_SpracheZuID& sp : {englisch, deutsch}) {
+            sprache->aendereRegionUndSprache(sprache->getRegion(), sp);
+            nav->aendereSprache(AUSWAHL, false);
+            QCoreApplication::processEvents();
+            ASSERT_EQ(nav->aktuelleSeite(), seite);
+            const QImage nachDemWechsel = bild();
+            // What the page draws when it is shown anew in that language.
+            seite->drawPageImage();
+            EXPECT_TRUE(nachDemWechsel == bild()) << int(nav->getProgrammteilIndex()) << " " << sp.windowsID;
         }
-    }
+    });
     sprache->aendereRegionUndSprache(sprache->getRegion(), deutsch);
 }
 

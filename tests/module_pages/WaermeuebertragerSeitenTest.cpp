@@ -501,17 +501,7 @@ TEST_F(WaermeuebertragerErsatz, AChosenUnitThatDoesNotMeetTheInputIsMarkedWithIt
     // sheet and of the note in the number format of the new language, as the program's screens follow it.
     waehle(s->cboResults, 1);
     TQuiranSpracheinstellungen* sp = tools->getSpracheinstellungen();
-    struct Zurueck {
-        TQuiranSpracheinstellungen* sp;
-        t_SpracheZuID sprache;
-        QLocale locale;
-        ~Zurueck() {
-            sp->aendereRegionUndSprache(sp->getRegion(), sprache);
-            TQuiranSpracheinstellungen::setLocaleFolgtSprache(false);
-            QLocale::setDefault(locale);
-        }
-    } zurueck{sp, sp->getSprache(), QLocale()};
-    TQuiranSpracheinstellungen::setLocaleFolgtSprache(true);
+    const TSprachformatDerBildschirme sprachformat(sp);
     const struct {
         int sprache;
         const char* mangel;
