@@ -668,9 +668,10 @@ struct t_ProgrammteilZeile {
     t_enumProgrammteil teil;
     // The area key of the part's element in a project file.
     QLatin1String bereich;
-    // The part's name in load messages and in the short overview's headline.
+    // The part's name in load messages.
     t_Textvorgabe name;
-    t_Textvorgabe ueberschrift;
+    // The short overview's headline, which names the part as its language declines it.
+    t_Textvorgabe kurzuebersicht;
     // Whether the printout, the text report and GAEB list the part's articles.
     bool artikelliste;
     // The headings of the article groups that protect the system (or the net) and a generator. A
@@ -692,7 +693,7 @@ inline constexpr t_ProgrammteilZeile PROGRAMMTEILE[] = {
     {HEIZUNGSANLAGE,
      XmlBereich::heizungsanlage,
      {497, "Heizungsanlage"},
-     {497, "Heizungsanlage"},
+     {11530, "Kurzübersicht Heizungsanlage"},
      true,
      {203, "Absicherung System/Netz"},
      {201, "Absicherung des Wärmeerzeugers"},
@@ -704,7 +705,7 @@ inline constexpr t_ProgrammteilZeile PROGRAMMTEILE[] = {
     {SCHNELLAUSLEGUNG,
      XmlBereich::schnellauslegung,
      {914, "Schnell-Auslegung"},
-     {914, "Schnellauslegung"},
+     {11531, "Kurzübersicht Schnellauslegung"},
      false,
      {203, "Absicherung System/Netz"},
      {201, "Absicherung des Wärmeerzeugers"},
@@ -716,7 +717,7 @@ inline constexpr t_ProgrammteilZeile PROGRAMMTEILE[] = {
     {NUR_ENTGASUNG,
      XmlBereich::nurEntgasung,
      {717, "Nur Entgasung"},
-     {717, "Nur Entgasung"},
+     {11532, "Kurzübersicht Nur Entgasung"},
      true,
      {415, "Deaeration and make-up"},
      {},
@@ -728,7 +729,7 @@ inline constexpr t_ProgrammteilZeile PROGRAMMTEILE[] = {
     {WASSERERWAERMER,
      XmlBereich::wassererwaermer,
      {2217, "Wassererwärmer"},
-     {2217, "Wassererwaermer"},
+     {11533, "Kurzübersicht Wassererwärmer"},
      true,
      {199, "Protection for the hot water heater"},
      {},
@@ -740,7 +741,7 @@ inline constexpr t_ProgrammteilZeile PROGRAMMTEILE[] = {
     {SYSTEMKREIS,
      XmlBereich::systemkreis,
      {2216, "getr. Systemkreis"},
-     {2216, "Systemkreis"},
+     {11534, "Kurzübersicht getrennter Systemkreis"},
      true,
      {200, "Protection for the isolated system circuit"},
      {},
@@ -752,7 +753,7 @@ inline constexpr t_ProgrammteilZeile PROGRAMMTEILE[] = {
     {KALTWASSERNETZ,
      XmlBereich::kaltwassernetz,
      {2231, "Kühlwassernetz"},
-     {2231, "Kaltwassernetz"},
+     {11535, "Kurzübersicht Kühlwassernetz"},
      true,
      {202, "Absicherung Kalt-/Kühlwasseranlage"},
      {197, "Absicherung der Kältemaschine"},
@@ -764,7 +765,7 @@ inline constexpr t_ProgrammteilZeile PROGRAMMTEILE[] = {
     {SOLARANLAGE,
      XmlBereich::solaranlage,
      {2268, "Solaranlage"},
-     {2268, "Solaranlage"},
+     {11536, "Kurzübersicht Solaranlage"},
      true,
      {198, "Absicherung der Solaranlage"},
      {198, "Absicherung der Solaranlage"},
@@ -776,7 +777,7 @@ inline constexpr t_ProgrammteilZeile PROGRAMMTEILE[] = {
     {DRUCKERHOEHUNG,
      XmlBereich::druckerhoehung,
      {369, "Druckerhöhung"},
-     {369, "Druckerhöhung"},
+     {11537, "Kurzübersicht Druckerhöhung"},
      true,
      // The pressure side's vessel heads the first group, the suction side's the second.
      {381, "Expansion vessel on pressure side"},
@@ -789,7 +790,7 @@ inline constexpr t_ProgrammteilZeile PROGRAMMTEILE[] = {
     {ERDWAERMEQUELLE,
      XmlBereich::erdwaermequelle,
      {3353, "Erdwärmequelle"},
-     {3353, "Erdwärmequelle"},
+     {11538, "Kurzübersicht Erdwärmequelle"},
      true,
      {3354, "Absicherung der Wärmequellenanlage"},
      {3355, "Absicherung der Wärmepumpe"},
@@ -801,7 +802,7 @@ inline constexpr t_ProgrammteilZeile PROGRAMMTEILE[] = {
     {WAERMEUEBERTRAGER,
      XmlBereich::waermeuebertrager,
      {1024, "Wärmeübertrager"},
-     {1024, "Wärmeübertrager"},
+     {11539, "Kurzübersicht Wärmeübertrager"},
      true,
      {618, "brendalux-Wärmeübertrager"},
      {},

@@ -70,6 +70,9 @@ struct t_Ausgabe_Heizungsanlage {
     t_VolumenvorlageAusgabe wasservorlageGew;
     double wasservorlageEff = 0.0;
     double wasservorlageInh = 0.0;
+    // The surcharge factor of SWKI 93-1 on the water content, which the Swiss sizing takes instead of a
+    // water reserve; none elsewhere.
+    std::optional<double> swkiFaktor;
     t_arrFuelldruck fuelldrucktabelle;
     double fuelldruck = 0.0;
     double dsFuelldruckP0 = 0.0;

@@ -150,6 +150,8 @@ t_Ausgabe_Heizungsanlage TAusdehnungBerechnung::berechneAusgabedaten(bool forPel
     r.anlageninhalt = S->gesamtInhalt(2, true);
     r.gesamterInhalt = S->gesamtInhalt(0, false) + E->gesamtInhalt(0, false);
     getWasservorlage(r.wasservorlageGew, r.wasservorlageEff, r.wasservorlageInh, r.ds);
+    if (heizungRegion(tools) == SWITZERLAND)
+        r.swkiFaktor = TAusdehnungSystemElement::getSWKIZuschlagsfaktor(T->getVorlauf(), E->gesamtLeistung());
     r.fuelldrucktabelle = fuelldrucktabelle(r.ds);
     r.fuelldruck = r.fuelldrucktabelle.isEmpty() ? 0.0 : r.fuelldrucktabelle.constFirst().fuelldruck;
     r.dsFuelldruckP0 = W ? W->dsP0() : 0.0;

@@ -186,35 +186,47 @@ void TfrmWaermeuebertragerErgebnisProdukt::updateFormular(const t_QuiranWtProduk
                                                           const t_WaermeuebertragerResult& ergebnis) {
     this->produkt = produkt;
     this->ergebnis = ergebnis;
-    const auto& r = this->ergebnis;
-    lblTypVal->setText(this->produkt.BezeichnungQuiran);
-    lblUeberschussVal->setText(zahlAnzeige(r.HeatTransferAreaSurplus, 2));
+    zeigeWerte();
+}
+
+void TfrmWaermeuebertragerErgebnisProdukt::zeigeWerte() {
+    const auto& r = ergebnis;
+    const TQuiranTools* tools = getToolsInstance();
+    const TWaermeuebertragerBerechnung* m = tools ? tools->getWaermeuebertrager() : nullptr;
+    const TWaermeuebertragerEingabe_halvix* e = m ? m->getEingabe() : nullptr;
+    const t_WaermeuebertragerErfuellung f = erfuellung();
+    lblTypVal->setText(produkt.BezeichnungQuiran);
+    // The figures of the note stand in the rows as the note writes them.
+    lblUeberschussVal->setText(flaechenueberschussText(r.HeatTransferAreaSurplus, 2, QLocale()));
     lblFlaecheIst->setText(zahlAnzeige(r.HeatTransferWholeArea, 2));
     lblLeistungS1Val->setText(zahlAnzeige(r.HeatDutyReq, 0));
     lblADurchflussVal->setText(zahlAnzeige(r.Pri_Volumeflow, 3));
     lblBDurchflussVal->setText(zahlAnzeige(r.Sek_Volumeflow, 3));
     lblAEintrittVal->setText(zahlAnzeige(r.Pri_TempIn, 1));
     lblBEintrittVal->setText(zahlAnzeige(r.Sek_TempIn, 1));
-    const TQuiranTools* tools = getToolsInstance();
-    const TWaermeuebertragerBerechnung* m = tools ? tools->getWaermeuebertrager() : nullptr;
-    const TWaermeuebertragerEingabe_halvix* e = m ? m->getEingabe() : nullptr;
     lblAAustrittVal->setText(zahlAnzeige(e ? e->getAustrittstemperatur(false) : 0.0, 1));
     lblBAustrittVal->setText(zahlAnzeige(e ? e->getAustrittstemperatur(true) : 0.0, 1));
     lblTemperaturdifferVal->setText(zahlAnzeige(r.LmtdReq, 1));
     lblKZahlIst->setText(zahlAnzeige(r.KValueClean, 1));
-    lblADruckverlustIstVal->setText(zahlAnzeige(r.Pri_Pd, 1));
-    lblBDruckverlustIstVal->setText(zahlAnzeige(r.Sek_Pd, 1));
+    lblADruckverlustIstVal->setText(druckverlustText({r.Pri_Pd, f.primaer.erlaubt}, QLocale()));
+    lblBDruckverlustIstVal->setText(druckverlustText({r.Sek_Pd, f.sekundaer.erlaubt}, QLocale()));
     zeigeSchaltung();
     zeigeMangel();
+}
+
+t_WaermeuebertragerErfuellung TfrmWaermeuebertragerErgebnisProdukt::erfuellung() const {
+    const TQuiranTools* tools = getToolsInstance();
+    const TWaermeuebertragerBerechnung* m = tools ? tools->getWaermeuebertrager() : nullptr;
+    const TWaermeuebertragerEingabe_halvix* e = m ? m->getEingabe() : nullptr;
+    if (!e || ergebnis.PheStdName.isEmpty())
+        return {};
+    return erfuellungDes(ergebnis, *e);
 }
 
 void TfrmWaermeuebertragerErgebnisProdukt::zeigeMangel() {
     const TQuiranTools* tools = getToolsInstance();
     const TWaermeuebertragerBerechnung* m = tools ? tools->getWaermeuebertrager() : nullptr;
-    const TWaermeuebertragerEingabe_halvix* e = m ? m->getEingabe() : nullptr;
-    t_WaermeuebertragerErfuellung erfuellung;
-    if (e && !ergebnis.PheStdName.isEmpty())
-        erfuellung = erfuellungDes(ergebnis, *e);
+    const t_WaermeuebertragerErfuellung erfuellung = this->erfuellung();
     const QStringList zeilen = m ? erfuellungszeilen(*m, erfuellung, QLocale(), 2) : QStringList();
     lblMangel->setText(zeilen.join(QLatin1Char('\n')));
     lblMangel->setVisible(!zeilen.isEmpty());
@@ -257,9 +269,9 @@ void TfrmWaermeuebertragerErgebnisProdukt::initTranslation() {
     lblDruckverlustIst->setText(zweiTexte(383, "Druckverlust", 547, "IST"));
     lblEinhDruckverlustIst->setText(getLocalizedText(769, QStringLiteral("kPa")));
     lblSchaltung->setText(getLocalizedText(910, QStringLiteral("Schaltung")));
-    // The arrangement's words are texts too, and so is the note of a unit that does not meet the input.
-    zeigeSchaltung();
-    zeigeMangel();
+    // The figures follow the language's number format; the arrangement's words are texts too, and so is
+    // the note of a unit that does not meet the input.
+    zeigeWerte();
     passeSchriftenAn();
 }
 

@@ -8,6 +8,7 @@
 
 #include "database/quiranDatabaseRecords.h"
 #include "modules/WaermeuebertragerErgebnis.h"
+#include "modules/WaermeuebertragerMeldungen.h"
 
 #include <QWidget>
 
@@ -21,7 +22,7 @@ public:
 
     // Keeps copies of both and shows them; the required outlet temperatures are the input's at this moment.
     void updateFormular(const t_QuiranWtProdukt& produkt, const t_WaermeuebertragerResult& ergebnis);
-    // Captions and units in the current language; the values keep their format.
+    // Captions, units, figures and the note in the current language and its number format.
     void initTranslation();
 
     const t_QuiranWtProdukt& getProdukt() const { return produkt; }
@@ -78,9 +79,13 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
+    // The figures, the arrangement and the note of the kept result in the current language.
+    void zeigeWerte();
     void zeigeSchaltung();
     // The note and the red figures of a unit that does not meet the input, in the current language.
     void zeigeMangel();
+    // How the kept result stands against the input; a sheet without a unit's result meets it.
+    t_WaermeuebertragerErfuellung erfuellung() const;
     // The rows at their height, closer while the note shows, and the note below them.
     void ordneZeilenAn();
     // Each caption and the two column heads in the largest font up to the sheet's own that their places

@@ -18,7 +18,7 @@ namespace E = XmlErzeuger;
 namespace K = XmlKaltwassernetz;
 
 const std::array<t_LocalizedString, ANZAHL_KALTWASSER_ERZEUGERTYPEN> TYP_TEXTE{{
-    {2855, QStringLiteral("Kältemaschinen")},
+    {2855, QStringLiteral("Kältemaschine")},
     {2856, QStringLiteral("Kühlturm")},
     {3217, QStringLiteral("Wärmeübertrager")},
 }};

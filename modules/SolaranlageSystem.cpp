@@ -23,7 +23,7 @@ const std::array<t_LocalizedString, ANZAHL_KOLLEKTORTYPEN>& kollektorTypen() {
         {2989, QStringLiteral("Flachkollektor vertikal")},
         {2990, QStringLiteral("Flachkollektor horizontal")},
         {2991, QStringLiteral("Flachkollektor direkt")},
-        {2992, QStringLiteral("Flachkollektor heat-pipe")},
+        {2992, QStringLiteral("Flachkollektor mit Wärmerohr")},
     }};
     return typen;
 }

@@ -246,15 +246,27 @@ t_WaermeuebertragerErfuellung erfuellungDes(const t_WaermeuebertragerResult& erg
             .sekundaer = {ergebnis.Sek_Pd, eingabe.getDruckverlust(true)}};
 }
 
+QString druckverlustText(const t_WtDruckverlust& druckverlust, const QLocale& locale) {
+    return druckverlust.zuHoch()
+               ? ueberschreitungText(druckverlust.ist, druckverlust.erlaubt, true, 1, locale)
+               : zahlAnzeige(druckverlust.ist, 1, locale);
+}
+
+QString flaechenueberschussText(double flaechenueberschuss, int stellen, const QLocale& locale) {
+    const quint8 d = quint8(std::max(stellen, 0));
+    return flaechenueberschuss < 0.0 ? ueberschreitungText(flaechenueberschuss, 0.0, false, d, locale)
+                                     : zahlAnzeige(flaechenueberschuss, d, locale);
+}
+
 QList<t_Mangelangabe> mangelangaben(const TQuiranBLL& texte, const t_WaermeuebertragerErfuellung& erfuellung,
                                     const QLocale& locale, int flaecheStellen) {
     QList<t_Mangelangabe> angaben;
     if (erfuellung.flaecheZuKlein())
-        angaben.append({texte.getLocalizedString(452, QStringLiteral("Flächenüberschuss")),
-                        texte.getLocalizedString(10937, QStringLiteral("<X> % statt mindestens 0 %"))
-                            .replace(QLatin1String("<X>"),
-                                     ueberschreitungText(erfuellung.flaechenueberschuss, 0.0, false,
-                                                         quint8(std::max(flaecheStellen, 0)), locale))});
+        angaben.append(
+            {texte.getLocalizedString(452, QStringLiteral("Flächenüberschuss")),
+             texte.getLocalizedString(10937, QStringLiteral("<X> % statt mindestens 0 %"))
+                 .replace(QLatin1String("<X>"),
+                          flaechenueberschussText(erfuellung.flaechenueberschuss, flaecheStellen, locale))});
     for (const bool primaer : {true, false}) {
         const t_WtDruckverlust& d = primaer ? erfuellung.primaer : erfuellung.sekundaer;
         if (d.zuHoch())
@@ -262,7 +274,7 @@ QList<t_Mangelangabe> mangelangaben(const TQuiranBLL& texte, const t_Waermeueber
                 {QStringLiteral("%1 (%2)").arg(texte.getLocalizedString(383, QStringLiteral("Druckverlust")),
                                                seitenwort(texte, primaer)),
                  ersetze(texte.getLocalizedString(10939, QStringLiteral("<X> kPa statt höchstens <Y> kPa")),
-                         {ueberschreitungText(d.ist, d.erlaubt, true, 1, locale),
+                         {druckverlustText(d, locale),
                           zahlAnzeige(d.erlaubt, genaueStellen(d.erlaubt, 1), locale)})});
     }
     return angaben;

@@ -55,14 +55,22 @@ struct t_WaermeuebertragerErfuellung {
 t_WaermeuebertragerErfuellung erfuellungDes(const t_WaermeuebertragerResult& ergebnis,
                                             const TWaermeuebertragerEingabe_halvix& eingabe);
 
+// A side's pressure drop as the part writes it wherever it shows it (the documents' tables, the mark of a
+// unit that does not meet the input, the result page), so that a figure has one form in each: in kPa
+// with one decimal, as the catalogue text gives it, or with as many more as a breach needs to show.
+QString druckverlustText(const t_WtDruckverlust& druckverlust, const QLocale& locale);
+// The surface margin (%) likewise, with stellen decimals or more where a margin below 0 needs them.
+QString flaechenueberschussText(double flaechenueberschuss, int stellen, const QLocale& locale);
+
 // One figure that misses: what it is ("Flächenüberschuss", "Druckverlust (primäre Seite)") and how it
 // stands against its limit ("-67,31 % statt mindestens 0 %").
 struct t_Mangelangabe {
     QString was;
     QString wert;
 };
-// The figures that miss, the surface margin with flaecheStellen decimals and the pressure drops with one,
-// or more where fewer would not show the breach, in the texts' language and the numbers in locale.
+// The figures that miss, the surface margin with flaecheStellen decimals and the pressure drops, each as
+// druckverlustText and flaechenueberschussText write them, in the texts' language and the numbers in
+// locale.
 // Empty for a unit that meets the input.
 QList<t_Mangelangabe> mangelangaben(const TQuiranBLL& texte, const t_WaermeuebertragerErfuellung& erfuellung,
                                     const QLocale& locale, int flaecheStellen);

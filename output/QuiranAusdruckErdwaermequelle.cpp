@@ -80,7 +80,6 @@ template <> void TAusdruckXML::baueListe(const TRecAusgabeErdwaermequelle& r) {
 
 template <> void TAusdruckXML::baueBlatt(const TRecAusgabeErdwaermequelle& r) {
     TRecErdwaerme2& e = FContent.erdwaerme2;
-    const QString prozent = t(2846, "%");
 
     e.headline = abschnitt(t(3357, "Daten der Erdwärmequellenanlage"));
     TArrErzeugerElement2 pumpen;
@@ -120,9 +119,9 @@ template <> void TAusdruckXML::baueBlatt(const TRecAusgabeErdwaermequelle& r) {
                  {{t(3361, "Wärmepumpeninhalte"), QString(), n(r.erzeugerGesamt.inhalt, 0)}, false}},
                 {{{t(475, "Total content"), QString(), n(r.gesamtinhalt, 0)}, true}}};
 
-    addContent2(e.content2, {t(870, "Water reserve"), QString(), n(r.wasservorlageGewP, 1), prozent});
-    wasservorlageZeilen(e.content2, false,
-                        {r.wasservorlageGewP, r.wasservorlageGewL, r.wasservorlageEff, r.wasservorlageInh});
+    wasservorlageZeilen(
+        e.content2, false,
+        {r.wasservorlageGewP, r.wasservorlageGewL, r.wasservorlageEff, r.wasservorlageInh, std::nullopt});
 
     e.fuelldruck = fuelldruckAbschnitt(r.fuelldrucktabelle, std::nullopt);
 }

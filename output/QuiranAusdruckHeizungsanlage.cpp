@@ -135,10 +135,9 @@ template <> void TAusdruckXML::baueBlatt(const t_Ausgabe_Heizungsanlage& r) {
         addContent2(h.content2, {QStringLiteral(" "), QString(), QString(), QString()});
     }
     addContent2(h.content2, {t(741, "Expansion volume"), t(862, "Ve"), n(r.ausdehnungsvolumen, 0), liter});
-    addContent2(h.content2, {t(870, "Water reserve"), QString(), n(r.wasservorlageGew.Prozent, 1), prozent});
     wasservorlageZeilen(h.content2, FForDS,
                         {r.wasservorlageGew.Prozent, r.wasservorlageGew.Tatsaechlich, r.wasservorlageEff,
-                         r.wasservorlageInh});
+                         r.wasservorlageInh, r.swkiFaktor});
 
     h.fuelldruck = fuelldruckAbschnitt(r.fuelldrucktabelle,
                                        netzdruecke(r.trinkwassernetz, r.dsFuelldruckP0, r.dsFuelldruckPAus));

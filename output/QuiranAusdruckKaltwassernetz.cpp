@@ -39,7 +39,6 @@ template <> void TAusdruckXML::baueListe(const t_Ausgabe_Kaltwassernetz& r) {
 
 template <> void TAusdruckXML::baueBlatt(const t_Ausgabe_Kaltwassernetz& r) {
     TRecKaltwasser2& k = FContent.kaltwasser2;
-    const QString prozent = t(2846, "%");
     const QString liter = t(2305, "Liter");
 
     k.headline = abschnitt(t(853, "Data of the chilled/cooling water system"));
@@ -63,9 +62,9 @@ template <> void TAusdruckXML::baueBlatt(const t_Ausgabe_Kaltwassernetz& r) {
         c, {t(733, "System water content (incl. cooling machines)"), QString(), n(r.gesamtinhalt, 0), liter});
     addContent2(c, {t(741, "Expansion volume"), QString(), n(r.ausdehnungsvolumen, 0), liter});
     addContent2(c, {QStringLiteral(" "), QString(), QString(), QString()});
-    addContent2(c, {t(870, "Water reserve"), QString(), n(r.wasservorlageGewP, 1), prozent});
-    wasservorlageZeilen(c, r.ds,
-                        {r.wasservorlageGewP, r.wasservorlageGewL, r.wasservorlageEff, r.wasservorlageInh});
+    wasservorlageZeilen(
+        c, r.ds,
+        {r.wasservorlageGewP, r.wasservorlageGewL, r.wasservorlageEff, r.wasservorlageInh, std::nullopt});
 
     k.fuelldruck = fuelldruckAbschnitt(r.fuelldrucktabelle,
                                        netzdruecke(r.trinkwassernetz, r.dsFuelldruck, r.anlagenenddruck));

@@ -75,10 +75,9 @@ template <> void TAusdruckXML::baueBlatt(const t_Ausgabe_Systemkreis& r) {
     addContent2(c, leer);
     kennzeilenZeilen(c, t_Kennzeilen().behaelter(r.durchmesserMax, r.aufstellhoeheMax));
     addContent2(c, leer);
-    addContent2(c, {t(870, "Water reserve"), QString(), n(r.wasservorlageGew.Prozent, 1), prozent});
     wasservorlageZeilen(c, false,
                         {r.wasservorlageGew.Prozent, r.wasservorlageGew.Tatsaechlich, r.wasservorlageEff,
-                         r.wasservorlageInh});
+                         r.wasservorlageInh, std::nullopt});
     s.fuelldruck = fuelldruckAbschnitt(r.fuelldrucktabelle, std::nullopt);
 }
 

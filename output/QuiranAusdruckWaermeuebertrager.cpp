@@ -38,8 +38,10 @@ template <> void TAusdruckXML::baueListe(const t_Ausgabe_Waermeuebertrager& r) {
     addContentWt(c, {t(286, "Austrittstemperatur"), soll, grad, n(r.priAustritt, 1), n(r.sekAustritt, 1)});
     addContentWt(c, {t(607, "Leistung"), QString(), t(2304, "kW"), n(r.leistungIst, 1), QString()});
     addContentWt(c, {t(744, "Delta tm ln"), QString(), t(768, "K"), n(r.deltaTmLn, 1), QString()});
-    addContentWt(c, {t(383, "Druckverlust"), ist, t(769, "kPa"), n(r.priDruckverlustIst, 1),
-                     n(r.sekDruckverlustIst, 1)});
+    // The figures of the mark below stand in the table as the mark writes them.
+    const t_WaermeuebertragerErfuellung erfuellung = erfuellungDerAusgabe(r);
+    addContentWt(c, {t(383, "Druckverlust"), ist, t(769, "kPa"), druckverlustText(erfuellung.primaer, locale),
+                     druckverlustText(erfuellung.sekundaer, locale)});
     addContentWt(c, {t(771, "K-Wert"), ist, t(750, "W/m²*K"), n(r.kWert, 1), QString()});
     addContentWt(c, {t(836, "Spezifische Wärmekapazität"), QString(), t(751, "J/kg*K"),
                      n(r.priSpezWaermekap, 0), n(r.sekSpezWaermekap, 0)});
@@ -50,12 +52,12 @@ template <> void TAusdruckXML::baueListe(const t_Ausgabe_Waermeuebertrager& r) {
                      n(r.sekViskositaet, 2)});
     addContentWt(c,
                  {t(758, "Wärmeübertragungsfläche"), ist, t(777, "m²"), n(r.waermeflaecheIst, 2), QString()});
-    addContentWt(c,
-                 {t(452, "Flächenüberschuss"), QString(), prozent, n(r.flaechenueberschuss, 1), QString()});
+    addContentWt(c, {t(452, "Flächenüberschuss"), QString(), prozent,
+                     flaechenueberschussText(r.flaechenueberschuss, 1, locale), QString()});
     addContentWt(c, {t(796, "Plattenzahl"), QString(), t(2319, "Stück"), n(r.plattenzahl, 0), QString()});
     // A chosen unit that does not meet the input says so below its figures, with those that miss, in red
     // as the result page marks it.
-    const QStringList mangel = erfuellungszeilen(*this, erfuellungDerAusgabe(r), locale, 1);
+    const QStringList mangel = erfuellungszeilen(*this, erfuellung, locale, 1);
     if (!mangel.isEmpty()) {
         addContentWt(c, {QStringLiteral(" ")});
         for (const QString& zeile : mangel)

@@ -431,12 +431,19 @@ void TAusdruckXML::kennzeilenZeilen(TArrContent1& rows, const t_Kennzeilen& kenn
 void TAusdruckXML::wasservorlageZeilen(TArrContent2& rows, bool ds, const t_Wasservorlage& w) const {
     const QString oder = t(789, "oder");
     const QString liter = t(2305, "Liter");
+    if (w.swkiFaktor)
+        // A factor has no unit; the blank in its place keeps it in the column of the figures above.
+        addContent2(rows, {t(SWKI_ZUSCHLAGSFAKTOR), QString(), n(*w.swkiFaktor, 1), QStringLiteral(" ")});
+    else
+        addContent2(rows, {t(870, "Water reserve"), QString(), n(w.prozent, 1), t(2846, "%")});
     if (ds) {
-        addContent2(rows, {QString(), oder, n(w.liter, 0), liter});
+        if (!w.swkiFaktor)
+            addContent2(rows, {QString(), oder, n(w.liter, 0), liter});
         return;
     }
-    addContent2(rows, {QStringLiteral("     %1").arg(t(746, "DIN 4807: mind. 0,5 % oder 3 Liter")), oder,
-                       n(w.liter, 0), liter});
+    if (!w.swkiFaktor)
+        addContent2(rows, {QStringLiteral("     %1").arg(t(746, "DIN 4807: mind. 0,5 % oder 3 Liter")), oder,
+                           n(w.liter, 0), liter});
     addContent2(rows, {t(878, "Real water reserve"), QString(), n(w.eff, 1), t(2846, "%")});
     addContent2(rows, {QString(), oder, n(w.inhalt, 0), liter});
 }

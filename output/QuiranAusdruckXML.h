@@ -124,13 +124,16 @@ private:
         double liter = 0.0;
         double eff = 0.0;
         double inhalt = 0.0;
+        // The surcharge factor of SWKI 93-1 that stands in place of a chosen reserve.
+        std::optional<double> swkiFaktor;
     };
     // The datasheet rows of a part's key figures: label, symbol, value and unit; a blank row is a blank.
     void kennzeilenZeilen(TArrContent2& rows, const t_Kennzeilen& kennzeilen) const;
     // The same rows in the data list, which has no column for the symbols: label, value and unit; a
     // heading is a subheading.
     void kennzeilenZeilen(TArrContent1& rows, const t_Kennzeilen& kennzeilen) const;
-    // The datasheet's water-reserve rows; a station shows the required reserve alone.
+    // The datasheet's water-reserve rows, the chosen reserve first (or the factor of SWKI 93-1 in its place);
+    // a station shows the chosen reserve alone.
     void wasservorlageZeilen(TArrContent2& rows, bool ds, const t_Wasservorlage& w) const;
     // The heading of the recommended product: the part's title, the product and its article number.
     TRecElements1 empfehlungAbschnitt(const QString& ueberschrift, const QString& bezeichnung,

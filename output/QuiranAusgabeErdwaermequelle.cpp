@@ -5,6 +5,15 @@
 #include "output/QuiranMainKurzuebersicht.h"
 #include "output/QuiranTextausgabe.h"
 
+namespace {
+
+t_AusgabeWasservorlage wasservorlage(const TRecAusgabeErdwaermequelle& r) {
+    return {false,       r.wasservorlageGewP, r.wasservorlageGewL, r.wasservorlageEff, r.wasservorlageInh,
+            std::nullopt};
+}
+
+} // namespace
+
 void schreibeErdwaermequelle(TTextabschnitt& a, const TRecAusgabeErdwaermequelle& r) {
     a.schreibeAbschnitt(a.t(3357, "Daten der Erdwärmequellenanlage"));
     t_ArrQuiranTxtContent z;
@@ -17,9 +26,7 @@ void schreibeErdwaermequelle(TTextabschnitt& a, const TRecAusgabeErdwaermequelle
                                   .inhalt({233, "Installation contents"}, r.anlageninhalt)
                                   .inhalt({3361, "Wärmepumpeninhalte"}, r.erzeugerGesamt.inhalt)
                                   .inhalt({475, "Total content"}, r.gesamtinhalt));
-    a.schreibeDruckhaltung(
-        z, {false, r.wasservorlageGewP, r.wasservorlageGewL, r.wasservorlageEff, r.wasservorlageInh},
-        r.fuelldrucktabelle);
+    a.schreibeDruckhaltung(z, wasservorlage(r), r.fuelldrucktabelle);
     a.schreibeZeilen(z, false);
 }
 
@@ -33,8 +40,7 @@ void erstelleErdwaermequelle(TKurzuebersichtZeilen& a, const TRecAusgabeErdwaerm
     a.fuegeZeileHinzu(a.t(3361, "Wärmepumpeninhalte"), a.n(r.erzeugerGesamt.inhalt, 0), litre, QString(),
                       true);
     a.fuegeZeileHinzu(a.t(475, "Total content"), a.n(r.gesamtinhalt, 0), litre, QString(), true);
-    a.fuegeWasservorlageHinzu(
-        {false, r.wasservorlageGewP, r.wasservorlageGewL, r.wasservorlageEff, r.wasservorlageInh});
+    a.fuegeWasservorlageHinzu(wasservorlage(r));
     a.fuegeErstenFuelldruckHinzu(r.fuelldrucktabelle);
     a.fuegeVordruckHinzu(r.ergebnisBezeichnung, r.einzustellenderVordruck);
 }

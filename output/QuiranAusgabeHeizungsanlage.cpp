@@ -54,8 +54,12 @@ t_Kennzeilen inhalte(const t_Ausgabe_Heizungsanlage& r) {
 }
 
 t_AusgabeWasservorlage wasservorlage(const t_Ausgabe_Heizungsanlage& r) {
-    return {r.ds, r.wasservorlageGew.Prozent, r.wasservorlageGew.Tatsaechlich, r.wasservorlageEff,
-            r.wasservorlageInh};
+    return {r.ds,
+            r.wasservorlageGew.Prozent,
+            r.wasservorlageGew.Tatsaechlich,
+            r.wasservorlageEff,
+            r.wasservorlageInh,
+            r.swkiFaktor};
 }
 
 } // namespace

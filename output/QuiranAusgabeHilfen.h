@@ -30,14 +30,19 @@ QString mitDoppelpunkt(const QString& label);
 // so that nobody sets a device to 0.
 inline const QString OHNE_EINSTELLUNG = QStringLiteral("\u2013");
 // The water reserve of a part's data: the one chosen and, unless only that is shown (a station has no
-// real reserve of its own), the real one, each in percent and in litres.
+// real reserve of its own), the real one, each in percent and in litres. Where the sizing takes the
+// surcharge of SWKI 93-1 on the water content instead of a reserve (a Swiss heating plant), its factor
+// stands in place of the chosen reserve and its rule.
 struct t_AusgabeWasservorlage {
     bool nurGewaehlte = false;
     double gewProzent = 0.0;
     double gewLiter = 0.0;
     double effProzent = 0.0;
     double effLiter = 0.0;
+    std::optional<double> swkiFaktor;
 };
+// The label of the surcharge factor of SWKI 93-1.
+inline const t_LocalizedString SWKI_ZUSCHLAGSFAKTOR{11540, QStringLiteral("Zuschlagsfaktor nach SWKI 93-1")};
 // The pressures of the drinking-water network that a station's note names for a plant made up directly
 // from it: the network's supply pressure and the cut-off pressure of a booster, in bar gauge.
 struct t_Netzdruecke {

@@ -22,6 +22,11 @@ t_Kennzeilen kennzeilen(const t_Ausgabe_Kaltwassernetz& r) {
     return k;
 }
 
+t_AusgabeWasservorlage wasservorlage(const t_Ausgabe_Kaltwassernetz& r) {
+    return {r.ds,        r.wasservorlageGewP, r.wasservorlageGewL, r.wasservorlageEff, r.wasservorlageInh,
+            std::nullopt};
+}
+
 } // namespace
 
 void schreibeKaltwassernetz(TTextabschnitt& a, const t_Ausgabe_Kaltwassernetz& r) {
@@ -30,17 +35,15 @@ void schreibeKaltwassernetz(TTextabschnitt& a, const t_Ausgabe_Kaltwassernetz& r
     a.schreibeErzeugertabelle(z, a.t(565, "Cooling machine/Cooling tower no."), r.erzeugerGesamt,
                               r.erzeugerDaten);
     a.fuegeKennzeilenHinzu(z, kennzeilen(r));
-    a.schreibeDruckhaltung(
-        z, {r.ds, r.wasservorlageGewP, r.wasservorlageGewL, r.wasservorlageEff, r.wasservorlageInh},
-        r.fuelldrucktabelle, netzdruecke(r.trinkwassernetz, r.dsFuelldruck, r.anlagenenddruck));
+    a.schreibeDruckhaltung(z, wasservorlage(r), r.fuelldrucktabelle,
+                           netzdruecke(r.trinkwassernetz, r.dsFuelldruck, r.anlagenenddruck));
     a.schreibeZeilen(z, false);
 }
 
 void erstelleKaltwassernetz(TKurzuebersichtZeilen& a, const t_Ausgabe_Kaltwassernetz& r) {
     a.fuegeErzeugerHinzu(a.t(565, "Cooling machine/Cooling tower no."), r.erzeugerDaten, r.erzeugerGesamt);
     a.fuegeKennzeilenHinzu(kennzeilen(r));
-    a.fuegeWasservorlageHinzu(
-        {r.ds, r.wasservorlageGewP, r.wasservorlageGewL, r.wasservorlageEff, r.wasservorlageInh});
+    a.fuegeWasservorlageHinzu(wasservorlage(r));
     a.fuegeErstenFuelldruckHinzu(r.fuelldrucktabelle);
     a.fuegeVordruckHinzu(r.ergebnisBezeichnung, r.einzustellenderVordruck);
 }

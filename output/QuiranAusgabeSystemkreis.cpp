@@ -31,8 +31,12 @@ t_Kennzeilen kennzeilen(const t_Ausgabe_Systemkreis& r) {
 }
 
 t_AusgabeWasservorlage wasservorlage(const t_Ausgabe_Systemkreis& r) {
-    return {false, r.wasservorlageGew.Prozent, r.wasservorlageGew.Tatsaechlich, r.wasservorlageEff,
-            r.wasservorlageInh};
+    return {false,
+            r.wasservorlageGew.Prozent,
+            r.wasservorlageGew.Tatsaechlich,
+            r.wasservorlageEff,
+            r.wasservorlageInh,
+            std::nullopt};
 }
 
 } // namespace

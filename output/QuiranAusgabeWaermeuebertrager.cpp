@@ -44,9 +44,12 @@ void schreibeWaermeuebertrager(TTextabschnitt& a, const t_Ausgabe_Waermeuebertra
     a.fuegeZeileHinzu(z, eingerueckt(soll, grad), a.n(r.sekEintritt, 1), a.n(r.priEintritt, 1));
     a.fuegeZeileHinzu(z, a.t(286, "Austritt"), QString(), QString());
     a.fuegeZeileHinzu(z, eingerueckt(soll, grad), a.n(r.sekAustritt, 1), a.n(r.priAustritt, 1));
+    // The figures of the mark below stand in the table as the mark and the catalogue text write them.
+    const t_WaermeuebertragerErfuellung erfuellung = erfuellungDerAusgabe(r);
     a.fuegeZeileHinzu(z, a.t(383, "Druckverlust"), QString(), QString());
-    a.fuegeZeileHinzu(z, eingerueckt(ist, a.t(769, "kPa")), a.n(r.sekDruckverlustIst, 2),
-                      a.n(r.priDruckverlustIst, 2));
+    a.fuegeZeileHinzu(z, eingerueckt(ist, a.t(769, "kPa")),
+                      druckverlustText(erfuellung.sekundaer, a.zahlenformat()),
+                      druckverlustText(erfuellung.primaer, a.zahlenformat()));
     a.fuegeZeileHinzu(z, mitEinheit(a.t(836, "Spezifische Wärmekapazität"), a.t(751, "J/kg*K")),
                       a.n(r.sekSpezWaermekap, 0), a.n(r.priSpezWaermekap, 0));
     a.fuegeZeileHinzu(z, mitEinheit(a.t(1737, "Dichte"), a.t(749, "kg/m³")), a.n(r.sekDichte, 1),
@@ -65,7 +68,7 @@ void schreibeWaermeuebertrager(TTextabschnitt& a, const t_Ausgabe_Waermeuebertra
     a.fuegeZeileHinzu(z, a.t(776, "Lot"), r.matLot, QString());
     a.fuegeZeileHinzu(z, a.t(734, "Anschlüsse"), r.matAnschluesse, QString());
     // A chosen unit that does not meet the input says so below its figures, with those that miss.
-    const QStringList mangel = erfuellungszeilen(a.texte(), erfuellungDerAusgabe(r), a.zahlenformat(), 1);
+    const QStringList mangel = erfuellungszeilen(a.texte(), erfuellung, a.zahlenformat(), 1);
     if (!mangel.isEmpty()) {
         a.fuegeZeileHinzu(z, QString(), QString(), QString());
         for (const QString& zeile : mangel)
@@ -80,8 +83,8 @@ void erstelleWaermeuebertrager(TKurzuebersichtZeilen& a, const t_Ausgabe_Waermeu
     const QString ist = a.t(547, "IST");
     // The model first, and for one that does not meet the input the figures that miss, all in red, so
     // that the first page shows them.
-    const QList<t_Mangelangabe> mangel =
-        mangelangaben(a.texte(), erfuellungDerAusgabe(r), a.zahlenformat(), 1);
+    const t_WaermeuebertragerErfuellung erfuellung = erfuellungDerAusgabe(r);
+    const QList<t_Mangelangabe> mangel = mangelangaben(a.texte(), erfuellung, a.zahlenformat(), 1);
     const bool markiert = !mangel.isEmpty();
     a.fuegeZeileHinzu(a.t(1302, "Typ"), r.bezeichnung, QString(), QString(), markiert, markiert);
     if (markiert) {
@@ -98,15 +101,16 @@ void erstelleWaermeuebertrager(TKurzuebersichtZeilen& a, const t_Ausgabe_Waermeu
         const char* vorgabe;
         QString medium;
         bool wasser;
-        double konzentration, volumenstrom, eintritt, austritt, druckverlust, waermekap, dichte, waermeleit,
-            viskositaet;
+        double konzentration, volumenstrom, eintritt, austritt;
+        t_WtDruckverlust druckverlust;
+        double waermekap, dichte, waermeleit, viskositaet;
     };
     const t_Seite seiten[] = {
         {813, "primäre Seite", r.priMedium, r.priWasser, r.priKonzentration, r.priVolumenstrom, r.priEintritt,
-         r.priAustritt, r.priDruckverlustIst, r.priSpezWaermekap, r.priDichte, r.priWaermeleit,
+         r.priAustritt, erfuellung.primaer, r.priSpezWaermekap, r.priDichte, r.priWaermeleit,
          r.priViskositaet},
         {919, "sekundäre Seite", r.sekMedium, r.sekWasser, r.sekKonzentration, r.sekVolumenstrom,
-         r.sekEintritt, r.sekAustritt, r.sekDruckverlustIst, r.sekSpezWaermekap, r.sekDichte, r.sekWaermeleit,
+         r.sekEintritt, r.sekAustritt, erfuellung.sekundaer, r.sekSpezWaermekap, r.sekDichte, r.sekWaermeleit,
          r.sekViskositaet},
     };
     for (const t_Seite& s : seiten) {
@@ -119,7 +123,8 @@ void erstelleWaermeuebertrager(TKurzuebersichtZeilen& a, const t_Ausgabe_Waermeu
         a.fuegeZeileHinzu(a.t(1606, "Volumenstrom"), a.n(s.volumenstrom, 1), a.t(2307, "m³/h"), QString());
         a.fuegeZeileHinzu(a.t(407, "Eintritt"), a.n(s.eintritt, 1), grad, soll);
         a.fuegeZeileHinzu(a.t(286, "Austritt"), a.n(s.austritt, 1), grad, soll);
-        a.fuegeZeileHinzu(a.t(383, "Druckverlust"), a.n(s.druckverlust, 2), a.t(769, "kPa"), ist);
+        a.fuegeZeileHinzu(a.t(383, "Druckverlust"), druckverlustText(s.druckverlust, a.zahlenformat()),
+                          a.t(769, "kPa"), ist);
         a.fuegeZeileHinzu(a.t(836, "Spezifische Wärmekapazität"), a.n(s.waermekap, 0), a.t(751, "J/kg*K"),
                           QString());
         a.fuegeZeileHinzu(a.t(1737, "Dichte"), a.n(s.dichte, 1), a.t(749, "kg/m³"), QString());

@@ -155,11 +155,16 @@ void TKurzuebersichtZeilen::fuegeWasservorlageHinzu(const t_AusgabeWasservorlage
     const QString liter = t(615, "Liter");
     const QString oder = t(789, "oder");
     fuegeLeerzeileHinzu();
-    fuegeZeileHinzu(t(877, "Selected water reserve"), n(w.gewProzent, 1), prozent, t(3188, "Vv"));
-    fuegeZeileHinzu(EINRUECKUNG + oder, n(w.gewLiter, 0), liter, QString());
+    if (w.swkiFaktor) {
+        fuegeZeileHinzu(t(SWKI_ZUSCHLAGSFAKTOR), n(*w.swkiFaktor, 1), QString(), QString());
+    } else {
+        fuegeZeileHinzu(t(877, "Selected water reserve"), n(w.gewProzent, 1), prozent, t(3188, "Vv"));
+        fuegeZeileHinzu(EINRUECKUNG + oder, n(w.gewLiter, 0), liter, QString());
+    }
     if (w.nurGewaehlte)
         return;
-    fuegeZeileHinzu(t(746, "DIN 4807: mind. 0,5 % oder 3 Liter"), QString(), QString(), QString());
+    if (!w.swkiFaktor)
+        fuegeZeileHinzu(t(746, "DIN 4807: mind. 0,5 % oder 3 Liter"), QString(), QString(), QString());
     fuegeZeileHinzu(EINRUECKUNG + t(878, "Real water reserve"), n(w.effProzent, 1), prozent, QString());
     fuegeZeileHinzu(EINRUECKUNG + EINRUECKUNG + oder, n(w.effLiter, 0), liter, QString());
 }

@@ -261,12 +261,17 @@ void TTextabschnitt::schreibeWasservorlage(t_ArrQuiranTxtContent& zeilen,
     const QString liter = t(615, "Liter");
     const QString oder = t(789, "oder");
     fuegeZeileHinzu(zeilen, QString(), {}, {});
-    fuegeZeileHinzu(zeilen, t(877, "Selected water reserve"), n(w.gewProzent, 1, prozent), t(3188, "Vv"));
-    fuegeZeileHinzu(zeilen, QString(), n(w.gewLiter, 0, liter), oder);
+    if (w.swkiFaktor) {
+        fuegeZeileHinzu(zeilen, t(SWKI_ZUSCHLAGSFAKTOR), n(*w.swkiFaktor, 1), QString());
+    } else {
+        fuegeZeileHinzu(zeilen, t(877, "Selected water reserve"), n(w.gewProzent, 1, prozent), t(3188, "Vv"));
+        fuegeZeileHinzu(zeilen, QString(), n(w.gewLiter, 0, liter), oder);
+    }
     if (w.nurGewaehlte)
         return;
-    fuegeZeileHinzu(zeilen, QStringLiteral("    %1").arg(t(746, "DIN 4807: mind. 0,5 % oder 3 Liter")), {},
-                    {});
+    if (!w.swkiFaktor)
+        fuegeZeileHinzu(zeilen, QStringLiteral("    %1").arg(t(746, "DIN 4807: mind. 0,5 % oder 3 Liter")),
+                        {}, {});
     fuegeZeileHinzu(zeilen, t(878, "Real water reserve"), n(w.effProzent, 1, prozent), QString());
     fuegeZeileHinzu(zeilen, QString(), n(w.effLiter, 0, liter), oder);
 }

@@ -102,9 +102,10 @@ enum class t_Bindung { ALLE, ENGE };
 // A word that takes the next one along: a number before its unit, a one-letter preposition or
 // conjunction (in capitals only where it opens a sentence, since a capital alone is mostly a model's
 // letter) and a designation before its number; of all bindings also a label, a name before its number
-// ("Undrolis 6 M", "Jorvasen 1") and the name in front of a model's series and number ("Dorviken VS 1",
-// "Nivro N 18"), so that neither a model nor a thread size is parted. A thread's size leaves the word
-// before it free, so that a line may end before "R 1/2".
+// ("Undrolis 6 M", "Jorvasen 1"), the name in front of a model's series and number ("Dorviken VS 1",
+// "Nivro N 18"), so that neither a model nor a thread size is parted, and a slash between two values
+// ("-4,0 °C / 2,0 °C"), so that a pair stays whole. A thread's size leaves the word before it free, so
+// that a line may end before "R 1/2".
 bool bindetNaechstes(const QList<QStringView>& woerter, qsizetype i, t_Bindung bindung) {
     const QStringView wort = woerter.at(i);
     const QStringView naechstes = woerter.value(i + 1);
@@ -120,7 +121,8 @@ bool bindetNaechstes(const QList<QStringView>& woerter, qsizetype i, t_Bindung b
     }
     if (bindung == t_Bindung::ENGE)
         return false;
-    if (wort.endsWith(QLatin1Char(':')) || (beginntMitZiffer(naechstes) && grossgeschrieben(wort)))
+    if (wort.endsWith(QLatin1Char(':')) || (beginntMitZiffer(naechstes) && grossgeschrieben(wort)) ||
+        (wort == QLatin1String("/") && zahl(naechstes)))
         return true;
     const QStringView danach = woerter.value(i + 2);
     return beginntMitZiffer(danach) && kennung(naechstes) && name(wort) && !gewinde(naechstes, danach);
@@ -303,11 +305,29 @@ QStringList ohnePraepositionAmEnde(QStringList zeilen, const t_ZeilePasst& passt
     return zeilen;
 }
 
-// The text set into lines as setzeZeilen says, each line measured by passt.
-QStringList setze(const QString& text, const t_Mass& passt, const QLocale& sprache, t_Schnittmarke marke) {
+// The pieces of a line of fields ("Primär Ein/Aus: 80,0 °C / 60,0 °C Breite: 119 mm"): a field's label
+// with all its words takes its value along, so that the line parts between fields, and a field wider
+// than a line behind its label.
+QStringList feldBausteine(const QString& text) {
+    QStringList felder;
+    QStringList label;
+    for (const QString& teil : bausteine(text, t_Bindung::ALLE)) {
+        label << teil;
+        if (teil.endsWith(QLatin1Char(':')) || teil.contains(QLatin1String(": "))) {
+            felder << label.join(QLatin1Char(' '));
+            label.clear();
+        }
+    }
+    return felder + label;
+}
+
+// The text set into lines as setzeZeilen says, each line measured by passt; felder: a line of fields,
+// in the pieces of feldBausteine.
+QStringList setze(const QString& text, const t_Mass& passt, const QLocale& sprache, t_Schnittmarke marke,
+                  bool felder = false) {
     if (!text.contains(QLatin1Char('\r')) && !text.contains(QLatin1Char('\n')) && passt(text))
         return {text};
-    const QStringList teile = bausteine(text, t_Bindung::ALLE);
+    const QStringList teile = felder ? feldBausteine(text) : bausteine(text, t_Bindung::ALLE);
     if (teile.isEmpty())
         return {QString()};
 
@@ -428,7 +448,8 @@ QStringList setzeArtikeltext(const QStringList& text, const t_ZeilePasst& passt,
         if (passt(zeile))
             zeilen << zeile;
         else
-            zeilen << setzeZeilen(zeile, passt, sprache);
+            zeilen << setze(zeile, t_Mass{&passt}, sprache, t_Schnittmarke::BINDESTRICH,
+                            zeile.contains(QLatin1Char(':')));
     }
     schliesseAbsatz();
     return zeilen;

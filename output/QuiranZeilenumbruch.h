@@ -20,8 +20,8 @@ using t_ZeilePasst = std::function<bool(const QString& zeile)>;
 // at a line's end; in capitals only at a sentence's start) the word after it, a designation ("R", "Rp",
 // "DN", "VS", "(BX") or a name ("Undrolis 6 M") its number, and the name in front of a model's series
 // with a number ("Dorviken VS 1", but not in front of a thread's size "R 1/2") both; a slash stands with
-// the word before it and a unit in brackets ("(kW)") with the word it follows. A text of blanks gives
-// none.
+// the word before it, and between two values with both ("-4,0 °C / 2,0 °C"), and a unit in brackets
+// ("(kW)") with the word it follows. A text of blanks gives none.
 QStringList umbruchBausteine(const QString& text);
 
 // How a word wider than a line is cut: with a hyphen that marks the cut, or without one where the lines
@@ -53,7 +53,9 @@ int laengstesWort(const QString& text);
 
 // The lines of an article's catalogue text in a column: lines that fit stay as the catalogue set them,
 // except that a one-letter preposition or conjunction at a line's end goes on with its word to the next
-// line; a paragraph of prose with a wider line is set anew as one, and a wider line of fields ("Länge:
-// 111 mm") or an indented one loses its padding and breaks between its pieces. An empty line ends a
+// line; a paragraph of prose with a wider line is set anew as one; a wider line of fields ("Länge:
+// 111 mm") loses its padding and breaks between its fields, each label with all its words and its value,
+// and a field wider than a line behind its label ("Primär Ein/Aus:" | "80,0 °C / 60,0 °C"); a wider
+// indented line without a label loses its padding and breaks between its pieces. An empty line ends a
 // paragraph and stays. Words are parted as setzeZeilen parts them.
 QStringList setzeArtikeltext(const QStringList& text, const t_ZeilePasst& passt, const QLocale& sprache);

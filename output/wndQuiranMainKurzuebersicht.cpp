@@ -12,10 +12,12 @@
 
 namespace {
 
-// The name of a part in the window's headline; none for the parts without an overview.
-t_LocalizedString teilName(t_enumProgrammteil teil) {
+// The window's headline naming the part, a text of its own in each language, since Czech declines the
+// part's name after the overview's ("Stručný přehled sítě chladicí vody"); none for the parts without an
+// overview.
+t_LocalizedString kurzuebersichtTitel(t_enumProgrammteil teil) {
     if (const t_ProgrammteilZeile* z = programmteilZeile(teil))
-        return lokalisiert(z->ueberschrift);
+        return lokalisiert(z->kurzuebersicht);
     return {-999, QString()};
 }
 
@@ -45,10 +47,10 @@ bool TfrmMainKurzuebersicht::openFormular(t_enumProgrammteil programmteil, QWidg
 }
 
 void TfrmMainKurzuebersicht::initFormular() {
-    QString headline = getLocalizedText(3208, QStringLiteral("Kurzübersicht"));
-    const t_LocalizedString name = teilName(programmteil);
-    if (name.translationID > 0)
-        headline = QStringLiteral("%1 %2").arg(headline, getLocalizedTextRec(name));
+    const t_LocalizedString titel = kurzuebersichtTitel(programmteil);
+    const QString headline = titel.translationID > 0
+                                 ? getLocalizedTextRec(titel)
+                                 : getLocalizedText(3208, QStringLiteral("Kurzübersicht"));
     frmRadGridTable = new TfrmMainRadGridTable(pnlRadGrid);
     frmRadGridTable->fillFields(
         pnlRadGrid, {-999, QString()}, {-999, QString()}, ZEILEN_JE_SEITE, [this] { refreshAll(); },

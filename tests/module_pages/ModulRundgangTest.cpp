@@ -33,6 +33,7 @@
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScreen>
@@ -125,6 +126,18 @@ protected:
     QString seitenName() const {
         const TQuiranStandardForm* s = nav->aktuelleSeite();
         return s ? s->objectName() : QString();
+    }
+    // Calls pruefe on every page of every part, entered as the user does, part by part and page by page.
+    void jedeSeite(const std::function<void()>& pruefe) {
+        for (const t_enumProgrammteil teil : TEILE) {
+            betrete(teil);
+            for (qsizetype i = 0; i < nav->liste(teil).size(); ++i) {
+                if (i > 0)
+                    weiter();
+                SCOPED_TRACE(seitenName().toStdString());
+                pruefe();
+            }
+        }
     }
 
     // Opens the output kinds of every part in every language; angebot: as the program shows the page when
@@ -501,6 +514,57 @@ TEST_F(ModulRundgang, AListPageKeepsItsRowsThroughALanguageSwitch) {
     sprache->aendereRegionUndSprache(sprache->getRegion(), deutsch);
 }
 
+// The figures of a page's texts written in the other language's number format: a decimal comma in
+// English, a decimal point in German (one or two decimals; a date, a version, a material number or a
+// thousands group is none).
+QStringList fremdeZahlen(const QString& text, bool englisch) {
+    static const QRegularExpression komma(QStringLiteral("(?<![\\d.,])-?\\d+,\\d{1,2}(?![\\d.,])"));
+    static const QRegularExpression punkt(QStringLiteral("(?<![\\d.,])-?\\d+\\.\\d{1,2}(?![\\d.,])"));
+    QStringList res;
+    for (const QRegularExpressionMatch& m : (englisch ? komma : punkt).globalMatch(text))
+        res << m.captured(0);
+    return res;
+}
+
+// Every text a page shows: its labels, fields and list entries in view.
+QStringList seitenTexte(const QWidget* seite) {
+    QStringList texte;
+    for (const QLabel* l : seite->findChildren<QLabel*>())
+        if (l->isVisibleTo(seite))
+            texte << l->text();
+    for (const QLineEdit* e : seite->findChildren<QLineEdit*>())
+        if (e->isVisibleTo(seite))
+            texte << e->text();
+    for (const QComboBox* c : seite->findChildren<QComboBox*>())
+        if (c->isVisibleTo(seite))
+            texte << c->currentText();
+    return texte;
+}
+
+// As the program's screens follow the language's number format, a language switch writes every figure of
+// the page in view anew: no page of any part keeps one in the format of the language before.
+TEST_F(ModulRundgang, ALanguageSwitchWritesEveryFigureOfThePageInViewInTheNewFormat) {
+    ASSERT_NO_FATAL_FAILURE(gespeichertesProjektAllerTeile(QStringLiteral("Zahlen")));
+    TQuiranSpracheinstellungen* sprache = tools->getSpracheinstellungen();
+    const TSprachformatDerBildschirme sprachformat(sprache);
+    const t_SpracheZuID deutsch = sprache->getSprache();
+    const t_SpracheZuID englisch = englischeSprache();
+    ASSERT_EQ(englisch.windowsID, 9);
+    int seiten = 0;
+    jedeSeite([&] {
+        for (const auto& [neu, englischNeu] : {std::pair{englisch, true}, std::pair{deutsch, false}}) {
+            sprache->aendereRegionUndSprache(sprache->getRegion(), neu);
+            nav->aendereSprache(AUSWAHL, false);
+            QCoreApplication::processEvents();
+            ASSERT_TRUE(nav->aktuelleSeite());
+            for (const QString& text : seitenTexte(nav->aktuelleSeite()))
+                EXPECT_EQ(fremdeZahlen(text, englischNeu), QStringList()) << text.toStdString();
+        }
+        ++seiten;
+    });
+    EXPECT_GE(seiten, 30);
+}
+
 // What the result page shows: every label of the page in view, in order.
 QStringList ergebnisTexte(const TQuiranStandardForm* seite) {
     QStringList texte;
@@ -574,26 +638,20 @@ TEST_F(ModulRundgang, EveryPageKeepsItsPictureThroughALanguageSwitch) {
         return navigationsAnbindung().imgPagePicture->pixmap().toImage().convertToFormat(
             QImage::Format_RGB32);
     };
-    for (const t_enumProgrammteil teil : TEILE) {
-        betrete(teil);
-        for (qsizetype i = 0; i < nav->liste(teil).size(); ++i) {
-            if (i > 0)
-                weiter();
-            SCOPED_TRACE(seitenName().toStdString());
-            TQuiranStandardForm* seite = nav->aktuelleSeite();
-            ASSERT_TRUE(seite);
-            for (const t_SpracheZuID& sp : {englisch, deutsch}) {
-                sprache->aendereRegionUndSprache(sprache->getRegion(), sp);
-                nav->aendereSprache(AUSWAHL, false);
-                QCoreApplication::processEvents();
-                ASSERT_EQ(nav->aktuelleSeite(), seite);
-                const QImage nachDemWechsel = bild();
-                // What the page draws when it is shown anew in that language.
-                seite->drawPageImage();
-                EXPECT_TRUE(nachDemWechsel == bild()) << int(teil) << " " << sp.windowsID;
-            }
+    jedeSeite([&] {
+        TQuiranStandardForm* seite = nav->aktuelleSeite();
+        ASSERT_TRUE(seite);
+        for (const t_SpracheZuID& sp : {englisch, deutsch}) {
+            sprache->aendereRegionUndSprache(sprache->getRegion(), sp);
+            nav->aendereSprache(AUSWAHL, false);
+            QCoreApplication::processEvents();
+            ASSERT_EQ(nav->aktuelleSeite(), seite);
+            const QImage nachDemWechsel = bild();
+            // What the page draws when it is shown anew in that language.
+            seite->drawPageImage();
+            EXPECT_TRUE(nachDemWechsel == bild()) << int(nav->getProgrammteilIndex()) << " " << sp.windowsID;
         }
-    }
+    });
     sprache->aendereRegionUndSprache(sprache->getRegion(), deutsch);
 }
 

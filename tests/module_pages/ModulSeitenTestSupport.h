@@ -9,12 +9,35 @@
 
 #include "database/quiranDatabase.h"
 #include "foundation/QuiranMotorordner.h"
+#include "foundation/QuiranSpracheinstellungen.h"
 #include "modules/ModulFabriken.h"
 #include "modules/WaermeuebertragerSchnittstelle.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+
+// While it lives, the screens follow the number format of the program's language, as in the program; at its
+// end the language, and the number format the tests run in, come back.
+class TSprachformatDerBildschirme {
+public:
+    explicit TSprachformatDerBildschirme(TQuiranSpracheinstellungen* sprachen)
+        : sprachen(sprachen), sprache(sprachen->getSprache()) {
+        TQuiranSpracheinstellungen::setLocaleFolgtSprache(true);
+    }
+    ~TSprachformatDerBildschirme() {
+        sprachen->aendereRegionUndSprache(sprachen->getRegion(), sprache);
+        TQuiranSpracheinstellungen::setLocaleFolgtSprache(false);
+        QLocale::setDefault(locale);
+    }
+    TSprachformatDerBildschirme(const TSprachformatDerBildschirme&) = delete;
+    TSprachformatDerBildschirme& operator=(const TSprachformatDerBildschirme&) = delete;
+
+private:
+    TQuiranSpracheinstellungen* sprachen;
+    t_SpracheZuID sprache;
+    QLocale locale;
+};
 
 class ModulSeitenTest : public SeitenTest {
 protected:

@@ -497,16 +497,35 @@ TEST_F(WaermeuebertragerErsatz, AChosenUnitThatDoesNotMeetTheInputIsMarkedWithIt
                                                               : blatt->lblMangel->geometry().bottom());
         EXPECT_EQ(s->pnlResult->height(), s->pnlProdukt->geometry().bottom() + 1);
     }
-    // A language switch words the note anew.
-    TQuiranSpracheinstellungen* sp = tools->getSpracheinstellungen();
-    const t_SpracheZuID vorher = sp->getSprache();
-    sp->aendereRegionUndSprache(sp->getRegion(), quiranSprachen().at(2));
+    // A language switch, which translates every page, words the note anew and writes the figures of the
+    // sheet and of the note in the number format of the new language, as the program's screens follow it.
     waehle(s->cboResults, 1);
-    s->initTranslation();
-    EXPECT_TRUE(blatt->lblMangel->text().startsWith(
-        QStringLiteral("The chosen heat exchanger does not meet the requirements:\nSurface surplus ")))
-        << blatt->lblMangel->text().toStdString();
-    sp->aendereRegionUndSprache(sp->getRegion(), vorher);
+    TQuiranSpracheinstellungen* sp = tools->getSpracheinstellungen();
+    const TSprachformatDerBildschirme sprachformat(sp);
+    const struct {
+        int sprache;
+        const char* mangel;
+        const char* flaeche;
+        const char* druckverlust;
+        const char* kWert;
+    } sprachen[] = {
+        {2, "The chosen heat exchanger does not meet the requirements:\nSurface surplus -77.00 %", "-77.00",
+         "288.0", "1,150.0"},
+        {3, "Zvolený výměník tepla nesplňuje požadavky:\nPřebytek plochy -77,00 %", "-77,00", "288,0",
+         "1\u00a0150,0"},
+        {1, "Der gewählte Wärmeübertrager erfüllt die Anforderungen nicht:\nFlächenüberschuss -77,00 %",
+         "-77,00", "288,0", "1.150,0"},
+    };
+    for (const auto& f : sprachen) {
+        SCOPED_TRACE(f.sprache);
+        sp->aendereRegionUndSprache(sp->getRegion(), quiranSprachen().at(f.sprache));
+        s->initTranslation();
+        EXPECT_TRUE(blatt->lblMangel->text().startsWith(QString::fromUtf8(f.mangel)))
+            << blatt->lblMangel->text().toStdString();
+        EXPECT_EQ(blatt->lblUeberschussVal->text(), QString::fromUtf8(f.flaeche));
+        EXPECT_EQ(blatt->lblADruckverlustIstVal->text(), QString::fromUtf8(f.druckverlust));
+        EXPECT_EQ(blatt->lblKZahlIst->text(), QString::fromUtf8(f.kWert));
+    }
     EXPECT_EQ(berechnungen(), 1);
 }
 

@@ -349,7 +349,7 @@ TEST_F(KaltwassernetzEingabe, GeneratorValuesTotalsAndStoredTypes) {
     // A type outside the kinds stays as stored and has no text.
     EXPECT_EQ(int(e->getErzeugerElement(1)->getTyp()), 7);
     EXPECT_EQ(int(e->getErzeugerElement(2)->getTyp()), -2);
-    EXPECT_EQ(e->getErzeugerElement(0)->getTypText(), text(2855, "Kältemaschinen"));
+    EXPECT_EQ(e->getErzeugerElement(0)->getTypText(), text(2855, "Kältemaschine"));
     EXPECT_EQ(e->getErzeugerElement(1)->getTypText(), QString());
     EXPECT_EQ(e->getErzeugerElement(2)->getTypText(), QString());
     const QString xml = e->createXML();

@@ -228,9 +228,10 @@ TEST_F(AusdruckSeiten, ArticleTextsWiderThanTheirPlaceAreBrokenAtBlanksAndTheRes
     }
 }
 
-// The lines of a tender text as the table sets them in a narrow column: a label stays with its value and
-// a value with its unit, a line of fields loses its padding before it breaks between fields, a paragraph
-// of prose is set anew as one, and lines that fit stay as the catalogue set them.
+// The lines of a tender text as the table sets them in a narrow column: a label stays with its value, or
+// where both do not fit a line the value stands whole on the next, a value keeps its unit and a pair of
+// values its slash, a line of fields loses its padding before it breaks between fields, a paragraph of
+// prose is set anew as one, and lines that fit stay as the catalogue set them.
 TEST_F(AusdruckSeiten, ArticleTextsKeepValuesWithTheirUnitsAndParagraphsWhole) {
     const struct {
         int zeichen; // the column's width in characters of the table's type
@@ -247,7 +248,7 @@ TEST_F(AusdruckSeiten, ArticleTextsKeepValuesWithTheirUnitsAndParagraphsWhole) {
          {QStringLiteral("Breite: 100 mm Höhe: 500 mm"), QStringLiteral("Länge: 111 mm")}},
         {28,
          {QStringLiteral("Volumenstrom:   4,37 m³/h /   4,10 m³/h")},
-         {QStringLiteral("Volumenstrom: 4,37 m³/h /"), QStringLiteral("4,10 m³/h")}},
+         {QStringLiteral("Volumenstrom:"), QStringLiteral("4,37 m³/h / 4,10 m³/h")}},
         // Prose broken by the catalogue wider than the column: one paragraph, a number with its word.
         {24,
          {QStringLiteral("of 60 chevron-pattern stainless"), QStringLiteral("steel plates, for 30 bar(g)"),
@@ -277,9 +278,10 @@ TEST_F(AusdruckSeiten, ArticleTextsKeepValuesWithTheirUnitsAndParagraphsWhole) {
 }
 
 // The heat exchanger's tender text from the sample catalogue with the sizing's presets, printed in each
-// language: every line stays in its column, no value is parted from its unit, a label from its value
-// nor a one-letter preposition from its word, and the description reads as one paragraph, each line as
-// full as the column allows.
+// language: every line stays in its column, no value is parted from its unit, a pair of values from its
+// slash, a label from its value unless the whole value stands on the next line, nor a one-letter
+// preposition from its word, and the description reads as one paragraph, each line as full as the column
+// allows.
 TEST_F(AusdruckSeiten, TheHeatExchangersArticleTextKeepsEveryValueBesideItsUnitInEachLanguage) {
     TTestQuelle quelle;
     quelle.wt = waermeuebertrager();
@@ -299,7 +301,7 @@ TEST_F(AusdruckSeiten, TheHeatExchangersArticleTextKeepsEveryValueBesideItsUnitI
                                 QStringLiteral("kg")};
     TQuiranSpracheinstellungen* sprachen = tools->getSpracheinstellungen();
     for (const auto& [sprache, volumenstrom] :
-         {std::pair{1, "4,37 m³/h"}, std::pair{2, "4.37 m³/h"}, std::pair{3, "4,37 m³/h"}}) {
+         {std::pair{1, "4,4 m³/h"}, std::pair{2, "4.4 m³/h"}, std::pair{3, "4,4 m³/h"}}) {
         sprachen->aendereRegionUndSprache(sprachen->getRegion(), quiranSprachen().at(sprache));
         SCOPED_TRACE(sprachen->getSprache().sprachbezeichnung.toStdString());
         const auto d = ausdruck(quelle, WAERMEUEBERTRAGER, optionen());
@@ -315,15 +317,24 @@ TEST_F(AusdruckSeiten, TheHeatExchangersArticleTextKeepsEveryValueBesideItsUnitI
         const std::string alle = zeilen.join('\n').toStdString();
         ASSERT_GE(zeilen.size(), 15) << alle;
         EXPECT_EQ(zeilen.filter(QString::fromUtf8(volumenstrom)).size(), 1) << alle;
-        for (const QString& z : zeilen) {
+        for (qsizetype i = 0; i < zeilen.size(); ++i) {
+            const QString& z = zeilen.at(i);
             EXPECT_LE(druckTextbreite(z, schrift, DRUCK_ARTIKELGROESSE, 0), spalte.breite) << z.toStdString();
             const QStringList woerter = z.split(QLatin1Char(' '), Qt::SkipEmptyParts);
             if (woerter.isEmpty())
                 continue;
             EXPECT_FALSE(einheiten.contains(woerter.constFirst())) << "a unit apart from its value:\n"
                                                                    << alle;
-            EXPECT_FALSE(woerter.constLast().endsWith(QLatin1Char(':'))) << "a label apart from its value:\n"
-                                                                         << alle;
+            EXPECT_FALSE(woerter.constFirst() == QLatin1String("/") ||
+                         woerter.constLast() == QLatin1String("/"))
+                << "a pair of values parted:\n"
+                << alle;
+            // A label ends a line only where its whole value, a pair of values with their units, follows.
+            static const QRegularExpression paar(QStringLiteral(R"(^-?\d+[,.]\d \S+ / -?\d+[,.]\d \S+$)"));
+            EXPECT_TRUE(!woerter.constLast().endsWith(QLatin1Char(':')) ||
+                        paar.match(zeilen.value(i + 1)).hasMatch())
+                << "a label apart from its value:\n"
+                << alle;
             // Nor is a one-letter preposition or conjunction parted from the word it belongs to.
             EXPECT_FALSE(woerter.size() > 1 && woerter.constLast().size() == 1 &&
                          QStringLiteral("ksvzouaiKSVZOUAI").contains(woerter.constLast()))

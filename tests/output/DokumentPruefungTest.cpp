@@ -5,6 +5,9 @@
 #include "DokumentRundgang.h"
 
 #include "foundation/whandle.h"
+#include "heating/AusdehnungAuslegung.h"
+#include "heating/AusdehnungBerechnung.h"
+#include "modules/KaltwassernetzBerechnung.h"
 #include "modules/WaermeuebertragerBerechnung.h"
 #include "output/wndQuiranMainKurzuebersicht.h"
 #include "output/wndQuiranMainKurzuebersichtElement.h"
@@ -16,6 +19,7 @@
 #include <QRegularExpression>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -78,6 +82,141 @@ TEST(UnformatierteZahlen, WhatAReaderTakesForARawFigureInEachLanguage) {
             << f.zeile;
 }
 
+// The units a figure of the documents stands with, in the three languages.
+const QStringList& einheitenDerDokumente() {
+    static const QStringList einheiten{
+        QStringLiteral("kPa"),      QStringLiteral("m³/h"),   QStringLiteral("°C"),
+        QStringLiteral("kW"),       QStringLiteral("%"),      QStringLiteral("Vol.-%"),
+        QStringLiteral("bar(ü)"),   QStringLiteral("bar(g)"), QStringLiteral("bar(p)"),
+        QStringLiteral("bar"),      QStringLiteral("Liter"),  QStringLiteral("litres"),
+        QStringLiteral("litrů"),    QStringLiteral("litry"),  QStringLiteral("kg"),
+        QStringLiteral("mm"),       QStringLiteral("m²"),     QStringLiteral("K"),
+        QStringLiteral("W/m²*K"),   QStringLiteral("J/kg*K"), QStringLiteral("kg/m³"),
+        QStringLiteral("kJ/m*K*h"), QStringLiteral("mPa*s"),  QStringLiteral("°dH"),
+        QStringLiteral("EUR"),      QStringLiteral("CHF")};
+    return einheiten;
+}
+
+// A figure of a document with its unit, its value and its decimals as written.
+struct t_Groesse {
+    QString text;
+    QString einheit;
+    double wert = 0.0;
+    int stellen = 0;
+};
+
+// The figures of a document's lines that stand with a unit: the unit right after the figure ("105,2 kPa",
+// "105,2|kPa"), in brackets in front of the figures of a report's row ("IST (kPa)   105,21   160,40"), or
+// in a cell of its own in front of a printout's value cells. Without a unit a figure is none of them.
+QList<t_Groesse> groessenMitEinheit(const QStringList& zeilen, const QString& sprache) {
+    const QLocale locale = sprache == QLatin1String("en") ? QLocale(QLocale::English, QLocale::UnitedKingdom)
+                           : sprache == QLatin1String("cz") ? QLocale(QLocale::Czech, QLocale::CzechRepublic)
+                                                            : QLocale(QLocale::German, QLocale::Germany);
+    static const QRegularExpression zahl(
+        QStringLiteral("(?<![\\p{L}\\d.,/])-?\\d+(?:[.,\u00a0\u202f]\\d+)*(?![\\p{L}\\d])"));
+    const QStringList& einheiten = einheitenDerDokumente();
+    const auto einheitAm = [&einheiten](QStringView rest) {
+        for (const QString& e : einheiten)
+            if (rest.startsWith(e) && (rest.size() == e.size() || !rest.at(e.size()).isLetterOrNumber()))
+                return e;
+        return QString();
+    };
+    QList<t_Groesse> res;
+    QString zelleneinheit;
+    for (const QString& zeile : zeilen) {
+        const QString z = zeile.trimmed();
+        if (einheiten.contains(z)) {
+            zelleneinheit = z;
+            continue;
+        }
+        QString klammereinheit;
+        for (const QString& e : einheiten)
+            if (z.contains(u'(' + e + u')'))
+                klammereinheit = e;
+        bool zahlen = false;
+        for (const QRegularExpressionMatch& m : zahl.globalMatch(z)) {
+            QStringView rest = QStringView(z).mid(m.capturedEnd());
+            while (!rest.isEmpty() &&
+                   (rest.front() == u' ' || rest.front() == u'|' || rest.front() == u'\u00a0'))
+                rest = rest.mid(1);
+            QString einheit = einheitAm(rest);
+            if (einheit.isEmpty() && m.capturedStart() > z.indexOf(u'(' + klammereinheit + u')'))
+                einheit = klammereinheit;
+            if (einheit.isEmpty() && z == m.captured(0))
+                einheit = zelleneinheit;
+            zahlen = true;
+            bool ok = false;
+            const QString text = m.captured(0);
+            const double wert = locale.toDouble(text, &ok);
+            if (einheit.isEmpty() || !ok)
+                continue;
+            const qsizetype komma = text.lastIndexOf(locale.decimalPoint());
+            res.append({text, einheit, wert, komma < 0 ? 0 : int(text.size() - komma - 1)});
+        }
+        if (!zahlen)
+            zelleneinheit.clear();
+    }
+    return res;
+}
+
+// The figures a document writes in two forms: a figure with a unit and, with the same unit, the same figure
+// with fewer decimals ("105,21 kPa" and "105,2 kPa"), each pair once.
+QStringList zweiFormen(const QStringList& zeilen, const QString& sprache) {
+    const QList<t_Groesse> groessen = groessenMitEinheit(zeilen, sprache);
+    QStringList res;
+    for (const t_Groesse& kurz : groessen)
+        for (const t_Groesse& lang : groessen) {
+            if (kurz.einheit != lang.einheit || lang.stellen <= kurz.stellen || kurz.stellen < 1)
+                continue;
+            const double faktor = std::pow(10.0, kurz.stellen);
+            const QString paar = QStringLiteral("%1 %3 / %2 %3").arg(kurz.text, lang.text, kurz.einheit);
+            if (std::abs(std::round(lang.wert * faktor) / faktor - kurz.wert) < 1e-9 && !res.contains(paar))
+                res << paar;
+        }
+    return res;
+}
+
+TEST(ZweiFormen, AFigureWithFewerDecimalsBesideItselfWithTheSameUnit) {
+    const struct {
+        QStringList zeilen;
+        const char* sprache;
+        QStringList paare;
+    } faelle[] = {
+        {{"Druckverlust (primäre Seite)||105,2 kPa statt höchstens 50,0 kPa", "Druckverlust|IST|105,21|kPa"},
+         "de",
+         {"105,2 kPa / 105,21 kPa"}},
+        {{"   IST (kPa)     105,21     160,40", "Druckverlust:  105,2 kPa /  160,4 kPa"},
+         "de",
+         {"105,2 kPa / 105,21 kPa", "160,4 kPa / 160,40 kPa"}},
+        {{"Volumenstrom", "m³/h", "4,4", "4,4", "Volumenstrom: 4,39 m³/h / 4,37 m³/h"},
+         "de",
+         {"4,4 m³/h / 4,39 m³/h", "4,4 m³/h / 4,37 m³/h"}},
+        {{"Volume flow: 4.39 m³/h", "Flow (m³/h) 4.4"}, "en", {"4.4 m³/h / 4.39 m³/h"}},
+        {{"Objem 1\u00a0234,5 litrů", "1\u00a0234,52 litrů"},
+         "cz",
+         {"1\u00a0234,5 litrů / 1\u00a0234,52 litrů"}},
+        // Other units, other figures, or a whole number beside a decimal one are no two forms.
+        {{"Volumenstrom||4,8|m³/h", "Viskosität||4,83|mPa*s"}, "de", {}},
+        {{"Druckverlust|IST|105,2|kPa", "Druckverlust|IST|105,3|kPa"}, "de", {}},
+        {{"Wasserinhalt 6 Liter", "Vv 5,7 Liter"}, "de", {}},
+        {{"Flächenüberschuss", "%", "-67,3", "Flächenüberschuss -67,3 % statt mindestens 0 %"}, "de", {}},
+    };
+    for (const auto& f : faelle)
+        EXPECT_EQ(zweiFormen(f.zeilen, QString::fromLatin1(f.sprache)), f.paare)
+            << f.zeilen.join(u'\n').toStdString();
+}
+
+// A figure has one form in a document: where it stands twice, in its table, in the mark of a unit that
+// does not meet its duty or in the catalogue text, it has the same decimals.
+TEST_F(DokumentRundgang, EveryFigureHasOneFormInItsDocument) {
+    alleDokumente([&](const t_Dokumentfall&, const QString& sprache, const t_Dokument& d) {
+        QStringList zeilen;
+        for (const t_Dokumentzeile& z : d.zeilen)
+            zeilen << z.text;
+        EXPECT_EQ(zweiFormen(zeilen, sprache), QStringList());
+    });
+}
+
 TEST_F(DokumentRundgang, EveryFigureOfEveryDocumentIsFormattedInItsLanguage) {
     int dokumente = 0;
     alleDokumente([&](const t_Dokumentfall&, const QString& sprache, const t_Dokument& d) {
@@ -91,8 +230,8 @@ TEST_F(DokumentRundgang, EveryFigureOfEveryDocumentIsFormattedInItsLanguage) {
                 << zahlen.join(u' ').toStdString() << " in: " << z.text.toStdString();
         }
     });
-    // Twelve projects in three languages, each with its printouts, reports, tender file and overview.
-    EXPECT_GE(dokumente, 12 * 3 * 6);
+    // Thirteen projects in three languages, each with its printouts, reports, tender file and overview.
+    EXPECT_GE(dokumente, 13 * 3 * 6);
 }
 
 // A unit that does not meet its duty: the printout's data sheet marks it below its figures and on its
@@ -180,6 +319,73 @@ TEST_F(DokumentRundgang, AUnitThatDoesNotMeetItsDutyIsMarkedInRedAndBoldInEveryD
         }
 }
 
+// The heat exchanger's surface surplus has one name in each document: the mark of a unit that does not
+// meet its duty and the catalogue text of its offer position call it alike, in every language.
+TEST_F(DokumentRundgang, TheSurfaceSurplusHasOneNameInEveryDocument) {
+    ASSERT_TRUE(richteEin(unpassenderWaermeuebertrager()));
+    const struct {
+        int sprache;
+        const char* name;
+    } sprachen[] = {{1, "Flächenüberschuss"}, {2, "Surface surplus"}, {3, "Přebytek plochy"}};
+    static const QRegularExpression andereNamen(
+        QStringLiteral("Flächenreserve|[Ss]urface reserve|[Rr]ezerva plochy"));
+    for (const auto& s : sprachen) {
+        setzeSprache(s.sprache);
+        SCOPED_TRACE(s.name);
+        const QString katalog = QString::fromUtf8(s.name) + u':';
+        for (const t_Dokument& d : dokumente(WAERMEUEBERTRAGER)) {
+            SCOPED_TRACE(d.name.toStdString());
+            QString text;
+            for (const t_Dokumentzeile& z : d.zeilen)
+                text += z.text.simplified() + u'\n';
+            EXPECT_FALSE(text.contains(andereNamen)) << text.toStdString();
+            // The catalogue text stands in every document with the offer positions.
+            if (d.name != QLatin1String("short overview")) {
+                EXPECT_TRUE(text.contains(katalog)) << text.toStdString();
+            }
+            EXPECT_TRUE(text.contains(QString::fromUtf8(s.name) + u' ') ||
+                        text.contains(QString::fromUtf8(s.name) + u'|'))
+                << text.toStdString();
+        }
+    }
+}
+
+// One chiller is named in the singular where the documents give its type: in its row of the generators,
+// in the printout's cell and in the short overview's row, in every language.
+TEST_F(DokumentRundgang, OneChillerIsNamedInTheSingular) {
+    ASSERT_TRUE(richteEin({"chilled-water net", KALTWASSERNETZ, nullptr}));
+    ASSERT_EQ(tools->getKaltwassernetz()->berechneAusgabedaten(false).erzeugerDaten.size(), 1);
+    const struct {
+        int sprache;
+        const char* einzahl;
+        const char* mehrzahl;
+    } sprachen[] = {{1, "Kältemaschine", "Kältemaschinen"},
+                    {2, "Chiller", "Chillers|Cooling machines"},
+                    {3, "Chladicí stroj", "Chladicí stroje"}};
+    for (const auto& s : sprachen) {
+        setzeSprache(s.sprache);
+        SCOPED_TRACE(s.einzahl);
+        // The type as a cell of its own, after the row's number or in the overview's value column.
+        const auto typ = [](const QString& name) {
+            return QRegularExpression(QStringLiteral("^(?:1 )?(?:%1)(?: \\d|$)|\\|(?:%1)\\|").arg(name));
+        };
+        const QRegularExpression einzahl = typ(QRegularExpression::escape(QString::fromUtf8(s.einzahl)));
+        const QRegularExpression mehrzahl = typ(QString::fromUtf8(s.mehrzahl));
+        for (const t_Dokument& d : dokumente(KALTWASSERNETZ)) {
+            if (d.name == QLatin1String("tender file"))
+                continue;
+            SCOPED_TRACE(d.name.toStdString());
+            int genannt = 0;
+            for (const t_Dokumentzeile& z : d.zeilen) {
+                const QString zeile = z.text.simplified();
+                genannt += zeile.contains(einzahl);
+                EXPECT_FALSE(zeile.contains(mehrzahl)) << zeile.toStdString();
+            }
+            EXPECT_GE(genannt, 1);
+        }
+    }
+}
+
 // A generator's primary temperature stands with its unit in every document that gives it: the report
 // parts a long type at any width, never between the figure and "°C".
 TEST_F(DokumentRundgang, AGeneratorsPrimaryTemperatureKeepsItsUnit) {
@@ -202,6 +408,86 @@ TEST_F(DokumentRundgang, AGeneratorsPrimaryTemperatureKeepsItsUnit) {
         }
     }
 }
+// The Swiss sizing takes the surcharge of SWKI 93-1 on the water content instead of a water reserve: a
+// Swiss heating plant's documents give that factor where the German plant's give the chosen reserve and
+// its rule, and the real reserve of a vessel solution as they do. 100 kW at 70 °C take a factor of 2.
+TEST_F(DokumentRundgang, ASwissHeatingPlantGivesTheSwkiSurchargeInPlaceOfAWaterReserve) {
+    const struct {
+        int sprache;
+        const char* swki;
+        const char* faktor;
+        const char* gewaehlt;
+        const char* vorlage;
+        const char* tatsaechlich;
+    } sprachen[] = {
+        {1, "Zuschlagsfaktor nach SWKI 93-1", "2,0", "Gewählte Wasservorlage", "Wasservorlage",
+         "Tatsächliche Wasservorlage"},
+        {2, "Surcharge factor according to SWKI 93-1", "2.0", "Selected water reserve", "Water reserve",
+         "Real water reserve"},
+        {3, "Přirážkový součinitel podle SWKI 93-1", "2,0", "Zvolená zásoba vody", "Zásoba vody",
+         "Skutečná zásoba vody"},
+    };
+    // The documents that give a water reserve in Germany, by language and name.
+    QSet<QString> mitVorlage;
+    // The template's plant takes a station in Switzerland; a vessel is chosen as on the result page.
+    const auto gefaessGewaehlt = [](TQuiranTools* tools) {
+        TAusdehnungBerechnung* m = tools->getHeizungsanlage();
+        m->berechneLoesung(true, false);
+        ASSERT_TRUE(m->getHeizungAuslegung(-1));
+        m->getHeizungAuslegung(-1)->setDSAusgewaehlt(false, true);
+    };
+    const t_Dokumentfall faelle[] = {
+        {"German heating plant", HEIZUNGSANLAGE, nullptr, GERMANY},
+        {"Swiss heating plant", HEIZUNGSANLAGE, nullptr, SWITZERLAND},
+        {"Swiss heating plant with a vessel", HEIZUNGSANLAGE, gefaessGewaehlt, SWITZERLAND}};
+    QList<bool> gefaesse;
+    for (const t_Dokumentfall& fall : faelle) {
+        const bool schweiz = fall.region == SWITZERLAND;
+        SCOPED_TRACE(fall.name);
+        ASSERT_TRUE(richteEin(fall));
+        const bool gefaess = !tools->getHeizungsanlage()->berechneAusgabedaten(false).ds;
+        gefaesse << gefaess;
+        for (const auto& s : sprachen) {
+            setzeSprache(s.sprache);
+            SCOPED_TRACE(s.sprache);
+            const QRegularExpression mitFaktor(
+                QRegularExpression::escape(QString::fromUtf8(s.swki)) + QStringLiteral("[\\s|]+") +
+                QRegularExpression::escape(QString::fromUtf8(s.faktor)) + QStringLiteral("(?![\\d.,])"));
+            for (const t_Dokument& d : dokumente(HEIZUNGSANLAGE)) {
+                SCOPED_TRACE(d.name.toStdString());
+                QStringList zeilen;
+                for (const t_Dokumentzeile& z : d.zeilen)
+                    zeilen << z.text.simplified();
+                const QString text = zeilen.join(u'\n');
+                const auto zeilenMit = [&zeilen](const char* label) {
+                    const QString l = QString::fromUtf8(label);
+                    return std::count_if(zeilen.cbegin(), zeilen.cend(), [&l](const QString& z) {
+                        return z == l || z.startsWith(l + u' ') || z.startsWith(l + u'|');
+                    });
+                };
+                const bool vorlage = zeilenMit(s.gewaehlt) + zeilenMit(s.vorlage) > 0;
+                const QString schluessel = QString::number(s.sprache) + d.name;
+                if (!schweiz) {
+                    if (vorlage)
+                        mitVorlage.insert(schluessel);
+                    EXPECT_FALSE(mitFaktor.match(text).hasMatch()) << text.toStdString();
+                    continue;
+                }
+                EXPECT_FALSE(vorlage) << text.toStdString();
+                EXPECT_FALSE(text.contains(QStringLiteral("DIN 4807"))) << text.toStdString();
+                EXPECT_EQ(mitFaktor.match(text).hasMatch(), mitVorlage.contains(schluessel))
+                    << text.toStdString();
+                EXPECT_EQ(zeilenMit(s.tatsaechlich), gefaess && mitVorlage.contains(schluessel))
+                    << text.toStdString();
+            }
+        }
+    }
+    // The printouts' data sheet, the reports and the overview give the reserve in every language; the Swiss
+    // plant is seen with a station and with a vessel.
+    EXPECT_EQ(mitVorlage.size(), 3 * 5);
+    EXPECT_EQ(gefaesse, (QList<bool>{true, false, true}));
+}
+
 // The short overview's window shows the mark in red and bold on its first page as it opens, and again after
 // paging on and back; the other rows keep the text colour.
 TEST_F(DokumentRundgang, TheShortOverviewShowsTheMarkInRedOnItsFirstPage) {

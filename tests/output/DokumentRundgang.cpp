@@ -115,6 +115,7 @@ const QList<t_Dokumentfall>& DokumentRundgang::faelle() {
     static const QList<t_Dokumentfall> alle = {
         {"heating plant", HEIZUNGSANLAGE, nullptr},
         {"heating plant with a heat exchanger of 120 °C primary", HEIZUNGSANLAGE, heizungMitUebertrager},
+        {"Swiss heating plant", HEIZUNGSANLAGE, nullptr, SWITZERLAND},
         {"degassing", NUR_ENTGASUNG, nullptr},
         {"water heater", WASSERERWAERMER, nullptr},
         {"system circuit", SYSTEMKREIS, nullptr},
@@ -139,6 +140,7 @@ bool DokumentRundgang::richteEin(const t_Dokumentfall& fall) {
     raeumeAusgabeAuf(seite);
     registriereAusgabe();
     tools->inputWaermeuebertrager.reset();
+    region(fall.region);
     if (!ausVorlage(fall.teil)) {
         ADD_FAILURE() << "no part from the template: " << fall.name;
         return false;

@@ -5,8 +5,8 @@
 // priced tender file (its text records), the short overview (its rows as its pages show them) and the
 // heating plant's drawing (its texts). Each part comes from the new-project template and is calculated as
 // the output page calculates it; the heat exchanger also with a brine side entering below 0 °C and with a
-// unit taken from the complete list that does not meet its duty. A check of the documents walks them all
-// through alleDokumente.
+// unit taken from the complete list that does not meet its duty, and the heating plant also in Switzerland.
+// A check of the documents walks them all through alleDokumente.
 
 #include "../modules/ModulAusgabeSupport.h"
 
@@ -41,6 +41,8 @@ struct t_Dokumentfall {
     // Changes the part taken from the template and calculated; nullptr keeps the template's. A failure is
     // a test failure of the walk.
     std::function<void(TQuiranTools* tools)> aendere;
+    // The region the project is sized and written in.
+    t_enumRegionen region = GERMANY;
 };
 
 class DokumentRundgang : public ModulTest {

@@ -265,7 +265,53 @@ TEST_F(KurzuebersichtFenster, APartWithoutRowsShowsTheHeaderRowAlone) {
     TfrmMainRadGridTable* tabelle = dlg.getTable();
     EXPECT_FALSE(tabelle->getLblElemNrn()->isVisibleTo(tabelle));
     EXPECT_FALSE(tabelle->getPnlElemVor()->isVisibleTo(tabelle));
-    EXPECT_EQ(tabelle->getLblElemHeadline()->text(), QStringLiteral("Kurzübersicht Schnell-Auslegung"));
+    EXPECT_EQ(tabelle->getLblElemHeadline()->text(), QStringLiteral("Kurzübersicht Schnellauslegung"));
+}
+
+// The headline names the part as each language says it: Czech in the genitive after its overview, English
+// with "of"; the window's caption is the overview's name alone.
+TEST_F(KurzuebersichtFenster, TheHeadlineNamesThePartInTheCaseOfItsLanguage) {
+    const struct {
+        t_enumProgrammteil teil;
+        const char* de;
+        const char* en;
+        const char* cz;
+    } faelle[] = {
+        {HEIZUNGSANLAGE, "Kurzübersicht Heizungsanlage", "Short overview of the heating system",
+         "Stručný přehled topného systému"},
+        {NUR_ENTGASUNG, "Kurzübersicht Nur Entgasung", "Short overview of degassing only",
+         "Stručný přehled samotného odplynění"},
+        {WASSERERWAERMER, "Kurzübersicht Wassererwärmer", "Short overview of the water heater",
+         "Stručný přehled ohřívače vody"},
+        {SYSTEMKREIS, "Kurzübersicht getrennter Systemkreis", "Short overview of the isolated system circuit",
+         "Stručný přehled odděleného systémového okruhu"},
+        {KALTWASSERNETZ, "Kurzübersicht Kühlwassernetz", "Short overview of the cooling water network",
+         "Stručný přehled sítě chladicí vody"},
+        {SOLARANLAGE, "Kurzübersicht Solaranlage", "Short overview of the solar plant",
+         "Stručný přehled solárního systému"},
+        {DRUCKERHOEHUNG, "Kurzübersicht Druckerhöhung", "Short overview of the pressure boosting",
+         "Stručný přehled zvyšování tlaku"},
+        {ERDWAERMEQUELLE, "Kurzübersicht Erdwärmequelle", "Short overview of the geothermal source",
+         "Stručný přehled zdroje geotermálního tepla"},
+        {WAERMEUEBERTRAGER, "Kurzübersicht Wärmeübertrager", "Short overview of the heat exchanger",
+         "Stručný přehled výměníku tepla"},
+    };
+    TQuiranSpracheinstellungen* sprachen = tools->getSpracheinstellungen();
+    const t_SpracheZuID vorher = sprachen->getSprache();
+    for (const auto& [sprache, kurz] :
+         {std::pair{1, "Kurzübersicht"}, std::pair{2, "Short overview"}, std::pair{3, "Stručný přehled"}}) {
+        sprachen->aendereRegionUndSprache(sprachen->getRegion(), quiranSprachen().at(sprache));
+        for (const auto& f : faelle) {
+            SCOPED_TRACE(f.de);
+            TfrmMainKurzuebersicht dlg(&rahmen, false, f.teil);
+            dlg.ladeInhalt(&quelle);
+            EXPECT_EQ(dlg.getTable()->getLblElemHeadline()->text(), QString::fromUtf8(sprache == 1   ? f.de
+                                                                                      : sprache == 2 ? f.en
+                                                                                                     : f.cz));
+            EXPECT_EQ(dlg.getHeadline(), QString::fromUtf8(kurz));
+        }
+    }
+    sprachen->aendereRegionUndSprache(sprachen->getRegion(), vorher);
 }
 
 } // namespace

@@ -22,8 +22,10 @@ TEST(Zeilenumbruch, APieceKeepsALabelWithItsValueAValueWithItsUnitAndAPrepositio
         {"", {}},
         {"   ", {}},
         {"Länge:    111 mm", {"Länge: 111 mm"}},
-        // A slash between two values stays with the first.
-        {"Volumenstrom: 4,37 m³/h / 4,10 m³/h", {"Volumenstrom: 4,37 m³/h /", "4,10 m³/h"}},
+        // A slash between two values keeps the pair whole; between words it stays with the first.
+        {"Volumenstrom: 4,37 m³/h / 4,10 m³/h", {"Volumenstrom: 4,37 m³/h / 4,10 m³/h"}},
+        {"vstup/výstup:    -4,0 °C /    2,0 °C", {"vstup/výstup: -4,0 °C / 2,0 °C"}},
+        {"Druck halten / automatisch Nachspeisen", {"Druck", "halten /", "automatisch", "Nachspeisen"}},
         // The dash of a missing value takes its unit along like a number.
         {"Ansprechdruck:      - bar", {"Ansprechdruck: - bar"}},
         {"Anschlüsse:    20/10 DN/PN", {"Anschlüsse: 20/10 DN/PN"}},
@@ -196,6 +198,17 @@ TEST(Zeilenumbruch, ACatalogueLineNeverEndsWithAOneLetterPreposition) {
         // A model's letter in capitals stays where the catalogue set it.
         {{"Morvenkast G 800 S", "Grundgefäß schlank"}, 40, {"Morvenkast G 800 S", "Grundgefäß schlank"}},
         {{"Länge: 300 mm a", "Breite: 200 mm"}, 40, {"Länge: 300 mm a", "Breite: 200 mm"}},
+        // A line of fields wider than the column parts between its fields, a label with all its words
+        // keeping its value, and a field wider than the column behind its label, so that a pair of values
+        // stays whole where it fits; a pair wider than the column parts after its slash.
+        {{"Sekundární vstup/výstup:    -4,0 °C /    2,0 °C"},
+         34,
+         {"Sekundární vstup/výstup:", "-4,0 °C / 2,0 °C"}},
+        {{"Breite:   119 mm Höhe:   320 mm Länge:    35 mm"},
+         30,
+         {"Breite: 119 mm Höhe: 320 mm", "Länge: 35 mm"}},
+        {{"Max. Temperatur: 110 °C Anschluss: R 1"}, 25, {"Max. Temperatur: 110 °C", "Anschluss: R 1"}},
+        {{"Druckverlust:  105,2 kPa /  160,4 kPa"}, 13, {"Druckverlust:", "105,2 kPa /", "160,4 kPa"}},
     };
     for (const auto& f : faelle)
         EXPECT_EQ(setzeArtikeltext(
