@@ -1,5 +1,7 @@
 #include "common/Zufallstippen.h"
 
+#include <QStringList>
+
 #include <algorithm>
 
 namespace zufallstippen {
@@ -29,6 +31,13 @@ QString zahl(double w) {
 }
 
 } // namespace
+
+bool haltenUngeprueft(const QString& teil) {
+    // Parts whose typed values a call may still replace without a word.
+    static const QStringList NOCH_NICHT{QStringLiteral("heating"), QStringLiteral("pressure boosting"),
+                                        QStringLiteral("geothermal")};
+    return NOCH_NICHT.contains(teil);
+}
 
 QList<double> werteUm(double min, double max, double schritt, int innen) {
     QList<double> w{min - schritt, min};

@@ -2,7 +2,9 @@
 
 // Typing at random: sequences of setter calls drawn with fixed seeds over the inputs of a part, each
 // with values inside and beyond its limits, run on a fresh plant each. After every call every rule of
-// the part must hold, and a typed value that a call moved must be told by that call's message; at the end
+// the part must hold, the value just typed must be held unless that call's message says why, a value the
+// plant derived must not have become typed, and a typed value that a call moved must be told by that
+// call's message; at the end
 // the design must equal the one that typing the last value of every input on a fresh plant gives, unless
 // a message in the sequence said why not, and a typed value the plant holds otherwise must have been told. A
 // failing sequence is shortened to the smallest one that still fails before it is reported, with its seed.
@@ -66,6 +68,10 @@ QString beschreibe(const QList<t_Eingabe>& eingaben, const t_Folge& folge);
 // shortened, and what broke in it.
 QString pruefe(const QList<t_Eingabe>& eingaben, const t_Plan& plan, const t_Lauf& lauf);
 
+// Whether the part named teil is left out of the checks of the value just typed (held, or told by its
+// call) and of derived values that become typed: parts not yet brought to them name themselves here.
+bool haltenUngeprueft(const QString& teil);
+
 // How a part is typed at random on a plant of type Anlage.
 template <class Anlage> struct t_Tippteil {
     struct t_Wert {
@@ -88,6 +94,8 @@ template <class Anlage> struct t_Tippteil {
         // must name it.
         QString nennt{};
     };
+    // The part's name, as haltenUngeprueft knows it.
+    QString name;
     // A fresh plant; the one made before is gone by then.
     std::function<std::unique_ptr<Anlage>()> neu;
     QList<t_Wert> eingaben;
@@ -112,7 +120,8 @@ template <class Anlage, class Wert> bool erreichtSetter(const Wert& w, const Anl
 
 // The run of a sequence on the plant of teil, with the checks described at the top.
 template <class Anlage> t_Lauf tipplauf(const t_Tippteil<Anlage>& teil) {
-    return [teil](const t_Folge& folge) -> QString {
+    const bool halten = !haltenUngeprueft(teil.name);
+    return [teil, halten](const t_Folge& folge) -> QString {
         std::unique_ptr<Anlage> a = teil.neu();
         if (teil.vorbereiten)
             teil.vorbereiten(*a);
@@ -127,15 +136,31 @@ template <class Anlage> t_Lauf tipplauf(const t_Tippteil<Anlage>& teil) {
             // What the other values typed (and still the user's) held before the step: one the step moves
             // is told by it.
             QList<std::optional<double>> vorher(teil.eingaben.size());
+            // And which of the other values were the plant's own: none becomes typed by the step.
+            QList<bool> abgeleitet(teil.eingaben.size(), false);
             for (qsizetype e = 0; e < teil.eingaben.size(); ++e) {
                 const auto& andere = teil.eingaben.at(e);
                 if (e != s.eingabe && zuletzt.at(e) && andere.lesen &&
                     (!andere.getippt || andere.getippt(*a)))
                     vorher[e] = andere.lesen(*a);
+                abgeleitet[e] = e != s.eingabe && andere.getippt && !andere.getippt(*a);
             }
             const QString meldung = w.setze(*a, s.wert);
             if (!meldung.isEmpty())
                 letzteMeldung = i;
+            if (halten && meldung.isEmpty() && w.lesen && !gleichAufStellen(s.wert, w.lesen(*a), w.stellen))
+                return QStringLiteral("step %1 typed %2 = %3, which holds %4 without a word")
+                    .arg(i + 1)
+                    .arg(w.name)
+                    .arg(s.wert)
+                    .arg(w.lesen(*a));
+            for (qsizetype e = 0; halten && e < teil.eingaben.size(); ++e)
+                if (abgeleitet.at(e) && teil.eingaben.at(e).getippt(*a))
+                    return QStringLiteral("step %1 (%2 = %3) made the derived %4 typed")
+                        .arg(i + 1)
+                        .arg(w.name)
+                        .arg(s.wert)
+                        .arg(teil.eingaben.at(e).name);
             for (qsizetype e = 0; e < teil.eingaben.size(); ++e) {
                 const auto& andere = teil.eingaben.at(e);
                 if (!vorher.at(e))

@@ -67,6 +67,7 @@ protected:
     zt::t_Tippteil<THeizung> teil(const t_Heizungsplan& plan) {
         const bool expertenmodus = plan.expertenmodus;
         zt::t_Tippteil<THeizung> p;
+        p.name = QStringLiteral("heating");
         TAnlagenVorlage vorlage;
         vorlage.berechnungsart = plan.art;
         p.neu = [this, vorlage] {

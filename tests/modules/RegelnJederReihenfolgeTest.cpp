@@ -72,6 +72,7 @@ using T = TKaltwassernetzTemperaturen;
 
 zt::t_Tippteil<T> temperaturteil(TQuiranTools* tools, const t_Temperaturvorlage& v) {
     zt::t_Tippteil<T> t;
+    t.name = v.teil == ERDWAERMEQUELLE ? QStringLiteral("geothermal") : QStringLiteral("chilled water");
     t.neu = [tools, v] {
         return std::make_unique<T>(tools, v.teil, v.werte.frostschutz, v.werte.vorlauf, v.werte.ruecklauf,
                                    v.werte.systemMin, v.werte.systemMax, true);
@@ -150,6 +151,7 @@ struct TWassererwaermer {
 zt::t_Tippteil<TWassererwaermer> wassererwaermerteil(TQuiranTools* tools) {
     using W = TWassererwaermer;
     zt::t_Tippteil<W> t;
+    t.name = QStringLiteral("water heater");
     t.neu = [tools] {
         auto w = std::make_unique<W>();
         w->t = std::make_unique<TWassererwaermerTemperaturen>(tools, 60.0, 10.0, true);
@@ -237,6 +239,7 @@ std::unique_ptr<E> waermeuebertrager(TQuiranTools* tools, TEnumTemperaturSystem 
 
 zt::t_Tippteil<E> waermeuebertragerteil(TQuiranTools* tools, TEnumTemperaturSystem system) {
     zt::t_Tippteil<E> t;
+    t.name = QStringLiteral("heat exchanger");
     t.neu = [tools, system] {
         return system == tsHeizung ? waermeuebertrager(tools, system, 80.0, 60.0, 50.0, 70.0)
                                    : waermeuebertrager(tools, system, 6.0, 12.0, 18.0, 14.0);
@@ -308,6 +311,7 @@ zt::t_Tippteil<TDruckerhoehung> druckerhoehungteil(TQuiranTools* tools, t_enumDr
                                                    bool regelungGetippt) {
     using D = TDruckerhoehung;
     zt::t_Tippteil<D> t;
+    t.name = QStringLiteral("pressure boosting");
     t.neu = [tools, r] { return druckerhoehung(tools, r); };
     QList<double> aus = zt::werteUm(1.1, 16.0, 0.1, 12);
     aus.append({4.2, 4.5, 4.6, 5.0, 6.0, 6.5, 8.0, 8.4});
@@ -402,6 +406,7 @@ using KS = TKaltwassernetzSystem;
 
 zt::t_Tippteil<KS> kaltwasservorlageteil(TQuiranTools* tools) {
     zt::t_Tippteil<KS> t;
+    t.name = QStringLiteral("chilled water");
     t.neu = [tools] {
         return std::make_unique<KS>(tools, KALTWASSERNETZ, 1000.0, 0.0, 0.0, 0.0, 0.0, 0.5, t_arrDNLaengen{},
                                     true);
@@ -450,6 +455,7 @@ using ES = TErdwaermequelleSystem;
 
 zt::t_Tippteil<ES> erdwaermevorlageteil(TQuiranTools* tools) {
     zt::t_Tippteil<ES> t;
+    t.name = QStringLiteral("geothermal");
     t.neu = [tools] { return ES::loadXML(tools, QString(), false, ERDWAERMEQUELLE); };
     t.eingaben = {
         {QStringLiteral("other content"), INHALTE,
@@ -480,6 +486,7 @@ using WP = TErdwaermequelleWaermepumpenElement;
 // are typed in turn in the program, the last one typed counting, so each plan types one of them.
 zt::t_Tippteil<WP> waermepumpenteil(TQuiranTools* tools, bool mitKennzahl) {
     zt::t_Tippteil<WP> t;
+    t.name = QStringLiteral("geothermal");
     t.neu = [tools, mitKennzahl] {
         auto p = WP::loadXML(tools, QString(), false, ERDWAERMEQUELLE);
         p->setHeizleistung(10.0);

@@ -148,6 +148,7 @@ using T = TSolaranlageTemperaturen;
 
 zt::t_Tippteil<TSolarProbe> SolaranlageRegeln::tippteil(bool experte) {
     zt::t_Tippteil<TSolarProbe> teil;
+    teil.name = QStringLiteral("solar");
     teil.neu = [this] { return probe(); };
     teil.vorbereiten = [experte](TSolarProbe& p) {
         p.mit([experte](TSolaranlageBerechnung& m) { return m.getDruecke()->setExpertenmodus(experte); });

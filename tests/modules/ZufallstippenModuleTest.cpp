@@ -62,6 +62,7 @@ TEST_P(ZufallstippenModule, DegassingOnly) {
     using A = TTeil<TNurEntgasungBerechnung>;
     using W = zt::t_Tippteil<A>::t_Wert;
     zt::t_Tippteil<A> p;
+    p.name = QStringLiteral("degassing only");
     p.neu = neu<TNurEntgasungBerechnung>(NUR_ENTGASUNG);
     const auto wert =
         [](const char* name, QList<double> werte, std::function<t_DialogueForPermission(E&, double)> setze,
@@ -133,6 +134,7 @@ TEST_P(ZufallstippenModule, QuickSizing) {
     using A = TTeil<TSchnellauslegungBerechnung>;
     using W = zt::t_Tippteil<A>::t_Wert;
     zt::t_Tippteil<A> p;
+    p.name = QStringLiteral("quick sizing");
     p.neu = neu<TSchnellauslegungBerechnung>(SCHNELLAUSLEGUNG);
     const bool expertenmodus = GetParam().expertenmodus;
     p.vorbereiten = [expertenmodus](A& a) { a.m->getDruecke()->setExpertenmodus(expertenmodus); };
@@ -179,6 +181,7 @@ TEST_P(ZufallstippenModule, SeparateSystemCircuit) {
     using A = TTeil<TSystemkreisBerechnung>;
     using W = zt::t_Tippteil<A>::t_Wert;
     zt::t_Tippteil<A> p;
+    p.name = QStringLiteral("system circuit");
     p.neu = neu<TSystemkreisBerechnung>(SYSTEMKREIS);
     const bool expertenmodus = GetParam().expertenmodus;
     p.vorbereiten = [expertenmodus](A& a) { a.m->getDruecke()->setExpertenmodus(expertenmodus); };
