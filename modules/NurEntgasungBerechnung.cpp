@@ -220,7 +220,7 @@ t_DialogueForPermission TNurEntgasungEingabe::setzeMindestbetrieb(double value) 
     if (aendereWert(mindestbetrieb, value)) {
         // The derived valve is the proposal, which setzeAnsprech takes for any lower value.
         if (ansprech.manuell)
-            setzeAnsprech(ansprech, false);
+            setzeAnsprech(ansprech, false, true);
         else
             setzeAnsprech(0.0, true);
     }
@@ -235,7 +235,7 @@ t_DialogueForPermission TNurEntgasungEingabe::setAnsprech(double value, bool int
     return meldeVentilfolgen(*this, tools, vorher, X::ansprech, std::move(D));
 }
 
-t_DialogueForPermission TNurEntgasungEingabe::setzeAnsprech(double value, bool internCalculate) {
+t_DialogueForPermission TNurEntgasungEingabe::setzeAnsprech(double value, bool internCalculate, bool folge) {
     t_DialogueForPermission D = pruefeWert(X::ansprech, value, !internCalculate);
     const double vorschlag = vorschlagAnsprech();
     if (internCalculate) {
@@ -243,11 +243,16 @@ t_DialogueForPermission TNurEntgasungEingabe::setzeAnsprech(double value, bool i
             value = vorschlag;
     } else {
         t_DialogueForPermission minimum = keinDialog;
-        value = TAusdehnungDruecke::anpassenAnsprechdruck(tools, value, mindestbetrieb, minimum);
+        value =
+            TAusdehnungDruecke::anpassenAnsprechdruck(tools, auslegenFuer, value, mindestbetrieb, minimum);
         if (minimum.haveToShow)
             D = minimum;
     }
-    if (ansprech.aendere(value, vorschlag))
+    const bool geaendert = ansprech.aendere(value, vorschlag);
+    // A valve typed before and checked again stays the user's, also where the proposal meets it.
+    if (folge)
+        ansprech.manuell = true;
+    if (geaendert)
         setzeAnlagenend(anlagenend, !anlagenend.manuell, true);
     return D;
 }
@@ -282,24 +287,7 @@ t_DialogueForPermission TNurEntgasungEingabe::setzeAnlagenend(double value, bool
 void TNurEntgasungEingabe::pruefeGeladeneWerte(const t_LocalizedString& bereich) {
     // The heating plant's load check: a valve below the least one its p0 asks for (as an older version
     // let it be stored) is raised to it, and its final pressure follows.
-    TAusdehnungDruecke::pruefeGeladeneVentildruecke(
-        tools, bereich,
-        {.grenzen =
-             [this, &bereich](bool nurAnlagenend) {
-                 TEingabeklasse::pruefeGeladeneWerte(bereich, X::anlagenend, nurAnlagenend);
-             },
-         .ansprech = [this] { return ansprech.wert; },
-         .anlagenend = [this] { return anlagenend.wert; },
-         .kleinsterAnsprech =
-             [this] {
-                 return TAusdehnungDruecke::kleinsterGeladenerAnsprech(tools, ansprech, mindestbetrieb);
-             },
-         .hebeAnsprech = [this](double psv) { setAnsprech(psv, false); },
-         .setzeAnlagenend =
-             [this](double pe) {
-                 setAnlagenend(pe, false);
-                 return anlagenend.wert;
-             }});
+    TAusdehnungDruecke::pruefeGeladeneVentildrueckeVon(*this, auslegenFuer, bereich, X::anlagenend);
     TAusdehnungTemperaturen::pruefeGeladenenGlykol(tools, bereich, X::frostschutz,
                                                    eingabewerte().wert(X::frostschutz), frostschutz);
 }

@@ -34,8 +34,8 @@ QString zahl(double w) {
 
 bool haltenUngeprueft(const QString& teil) {
     // Parts whose typed values a call may still replace without a word.
-    static const QStringList NOCH_NICHT{QStringLiteral("heating"), QStringLiteral("pressure boosting"),
-                                        QStringLiteral("geothermal")};
+    static const QStringList NOCH_NICHT{QStringLiteral("pressure boosting"), QStringLiteral("geothermal"),
+                                        QStringLiteral("chilled water")};
     return NOCH_NICHT.contains(teil);
 }
 

@@ -4,7 +4,7 @@
 // with values inside and beyond its limits, run on a fresh plant each. After every call every rule of
 // the part must hold, the value just typed must be held unless that call's message says why, a value the
 // plant derived must not have become typed, and a typed value that a call moved must be told by that
-// call's message; at the end
+// call's message, also after an earlier move of it was told; at the end
 // the design must equal the one that typing the last value of every input on a fresh plant gives, unless
 // a message in the sequence said why not, and a typed value the plant holds otherwise must have been told. A
 // failing sequence is shortened to the smallest one that still fails before it is reported, with its seed.
@@ -140,8 +140,9 @@ template <class Anlage> t_Lauf tipplauf(const t_Tippteil<Anlage>& teil) {
             QList<bool> abgeleitet(teil.eingaben.size(), false);
             for (qsizetype e = 0; e < teil.eingaben.size(); ++e) {
                 const auto& andere = teil.eingaben.at(e);
+                // A typed value stays the user's after a move that was told: a later move is told again.
                 if (e != s.eingabe && zuletzt.at(e) && andere.lesen &&
-                    (!andere.getippt || andere.getippt(*a)))
+                    (halten || !andere.getippt || andere.getippt(*a)))
                     vorher[e] = andere.lesen(*a);
                 abgeleitet[e] = e != s.eingabe && andere.getippt && !andere.getippt(*a);
             }

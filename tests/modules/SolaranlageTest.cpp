@@ -24,13 +24,6 @@
 
 namespace {
 
-// A refusal that names the rule and the limit that refused the value.
-bool nenntRegel(const t_DialogueForPermission& d) {
-    return d.haveToShow && d.isItJustAMessage &&
-           d.translation.startsWith(QStringLiteral("Ungültiger Wert. Zulässig ist ")) &&
-           d.translation.contains(QStringLiteral(" = "));
-}
-
 class Solaranlage : public TeilTest<TSolaranlageBerechnung, SOLARANLAGE> {
 protected:
     // The manager built from the content of its element as the services object builds it: stored in its
@@ -348,11 +341,13 @@ TEST_F(Solaranlage, TheDerivedPressuresFollowTheVapourPressure) {
     EXPECT_DOUBLE_EQ(vorschlagAnsprechdruck(false, 0.0, 5.0), 8.0);
 }
 
+// A typed valve between the steps takes the step below it: the figure typed is the highest pressure the
+// user lets the plant see.
 TEST_F(Solaranlage, ATypedResponsePressureLandsOnItsGridAndAtLeastOnTheProposal) {
     const struct {
         double eingabe;
         double erwartet;
-    } faelle[] = {{5.0, 6.0}, {6.5, 7.0}, {7.2, 7.0}, {8.0, 8.0}, {9.7, 10.0}};
+    } faelle[] = {{5.0, 6.0}, {6.5, 6.0}, {7.2, 7.0}, {7.9, 7.0}, {8.0, 8.0}, {9.7, 9.0}};
     for (const auto& f : faelle) {
         TSolaranlageBerechnung* m =
             solar(temperaturen(130.0, 0.0, 5.0, 0.0, false) + druecke(1.5, 0.5, 0, 0, 0), true);
