@@ -381,7 +381,7 @@ void beobachteDruckfolgen(const TAusdehnungDruecke& d, TWertwaechter& w, QLatin1
     using D = TAusdehnungDruecke;
     const auto& werte = D::eingabewerte();
     const D* p = &d;
-    if (eigener != X::mindestbetrieb && vorher.mindestbetriebManuell) {
+    if (eigener != X::mindestbetrieb && vorher.mindestbetrieb.manuell) {
         w.beobachte(
             true, werte.wert(X::mindestbetrieb), [p] { return p->getMindestbetrieb(); },
             TWertwaechter::Regel([p](double, double nachher) {
@@ -391,14 +391,14 @@ void beobachteDruckfolgen(const TAusdehnungDruecke& d, TWertwaechter& w, QLatin1
             }));
         w.abEingabe(vorher.mindestbetrieb);
     }
-    if (eigener != X::ansprech && vorher.ansprechManuell) {
+    if (eigener != X::ansprech && vorher.ansprech.manuell) {
         w.beobachte(
             true, werte.wert(X::ansprech), [p] { return p->getAnsprech(); },
             TWertwaechter::Regel(
                 [p](double, double) { return D::regelAnsprech(p->getMindestbetrieb()).text(); }));
         w.abEingabe(vorher.ansprech);
     }
-    if (eigener != X::anlagenend && vorher.anlagenendManuell) {
+    if (eigener != X::anlagenend && vorher.anlagenend.manuell) {
         w.beobachte(
             true, werte.wert(X::anlagenend), [p] { return p->getAnlagenend(); },
             TWertwaechter::Regel([p](double vorher, double nachher) {
@@ -532,12 +532,7 @@ t_DialogueForPermission TAusdehnungDruecke::setzeMindestbetrieb(double value, bo
     // told again.
     const bool folgtGetipptem = internCalculate && mindestbetrieb.manuell;
     t_DialogueForPermission D = pruefeWert(X::mindestbetrieb, value, melden);
-    const t_Regel ueberZulauf = regelMindestbetriebZulauf(zulauf);
-    if (istKleiner(value, ueberZulauf.grenze)) {
-        value = ueberZulauf.grenze;
-        if (melden)
-            D = ungueltig(tools, ueberZulauf);
-    }
+    hebeAufGrenze(tools, regelMindestbetriebZulauf(zulauf), value, melden ? &D : nullptr, 1, EINHEIT_BAR);
     const t_Regel ueberDampf = regelMindestbetriebDampf(false);
     const double b = ueberDampf.grenze;
     double c = 0.0;
@@ -688,14 +683,16 @@ void TAusdehnungDruecke::drawImage(QPainter& canvas, int fontSize, const QString
 
 std::optional<int> TAusdehnungDruecke::zeichneSkala(QPainter& canvas, const TQuiranTools* tools, int fontSize,
                                                     const QString& fontName, const QRect& clientRect,
-                                                    const QString& bild, const QString& einheit, int einheitX,
+                                                    const t_Pegelrahmen& rahmen,
                                                     const t_Skalenteilung& skala) {
+    const QString& einheit = rahmen.einheit;
+    const int einheitX = rahmen.einheitX;
     const int H = clientRect.height();
     const QColor grau(128, 128, 128);
     const QColor hellgrau(240, 240, 240);
     canvas.fillRect(clientRect, Qt::white);
     if (tools) {
-        const QImage seite = ladeBild(tools->getPathToImageFolder() + QLatin1String("pages/") + bild);
+        const QImage seite = ladeBild(tools->getPathToImageFolder() + QLatin1String("pages/") + rahmen.bild);
         if (!seite.isNull())
             canvas.drawImage(0, 0, seite);
     }
@@ -836,9 +833,9 @@ void TAusdehnungDruecke::zeichnePegelbild(QPainter& canvas, const TQuiranTools* 
     const int H = clientRect.height();
     const t_Skalenteilung teilung =
         H <= 10 ? t_Skalenteilung{}
-                : skalenteilung(tiefste, hoechste, skala.schritt, skala.d, (H - 10) / MIN_STUFENHOEHE);
-    const std::optional<int> h = zeichneSkala(canvas, tools, fontSize, fontName, clientRect, skala.bild,
-                                              skala.einheit, skala.einheitX, teilung);
+                : skalenteilung(tiefste, hoechste, skala.schritt, skala.d(), (H - 10) / MIN_STUFENHOEHE);
+    const std::optional<int> h =
+        zeichneSkala(canvas, tools, fontSize, fontName, clientRect, skala.rahmen, teilung);
     if (h)
         zeichnePegelbalken(canvas, clientRect, *h, teilung.schritt, balken, teilung.unten);
     canvas.restore();
@@ -854,14 +851,13 @@ void TAusdehnungDruecke::zeichneDruckdiagramm(QPainter& canvas, const TQuiranToo
 }
 
 int TAusdehnungDruecke::t_Pegelskala::stufen() const {
-    return anzahlStufen(oben, schritt, d);
+    return anzahlStufen(oben, schritt, d());
 }
 
 TAusdehnungDruecke::t_Pegelskala TAusdehnungDruecke::temperaturskala(const TQuiranTools* tools, double oben) {
-    return {
-        QStringLiteral("temperaturen.bmp"), getLocalizedString(EINHEIT_GRAD, tools), 125, oben, 10.0, 1.0};
+    return {{QStringLiteral("temperaturen.bmp"), getLocalizedString(EINHEIT_GRAD, tools), 125}, oben, 10.0};
 }
 
 TAusdehnungDruecke::t_Pegelskala TAusdehnungDruecke::druckskala(const TQuiranTools* tools, double oben) {
-    return {QStringLiteral("druecke.bmp"), getLocalizedString(EINHEIT_BAR, tools), 115, oben, 1.0, 0.1};
+    return {{QStringLiteral("druecke.bmp"), getLocalizedString(EINHEIT_BAR, tools), 115}, oben, 1.0};
 }

@@ -252,14 +252,19 @@ public:
     // times schritt until they fit, so that no value, however large, costs more divisions than the picture
     // holds. No divisions for a top or step that is no number; an unten that is no number counts as 0.
     static t_Skalenteilung skalenteilung(double unten, double oben, double schritt, double d, int maxStufen);
+    // The frame of a level picture: the page's picture file, the unit text and its x.
+    struct t_Pegelrahmen {
+        QString bild;
+        QString einheit;
+        int einheitX = 0;
+    };
     // The frame of the level diagrams of the input pages and of the heating result: white ground, the
     // page's picture, the unit text and, for n > 0, the scale's divisions labelled with their values (every
     // second one where the divisions are lower than a line of text); the painter is left in grey. The
     // height of one division, none without a scale.
     static std::optional<int> zeichneSkala(QPainter& canvas, const TQuiranTools* tools, int fontSize,
                                            const QString& fontName, const QRect& clientRect,
-                                           const QString& bild, const QString& einheit, int einheitX,
-                                           const t_Skalenteilung& skala);
+                                           const t_Pegelrahmen& rahmen, const t_Skalenteilung& skala);
 
     // One bar of a level picture: its value in the unit of the scale, colour, label and the label's
     // vertical offset from the bar's top.
@@ -269,17 +274,16 @@ public:
         QString text;
         int versatz = 0;
     };
-    // What a level picture shows besides its bars: the page's picture file, the unit text and its x, the
-    // top value of the scale, the value of one division and the amount by which a top value just on a
-    // division stays below it (1 for temperatures, 0.1 for pressures).
+    // What a level picture shows besides its bars: its frame, the top value of the scale and the value of
+    // one division.
     struct t_Pegelskala {
-        QString bild;
-        QString einheit;
-        int einheitX = 0;
+        t_Pegelrahmen rahmen;
         double oben = 0.0;
         double schritt = 1.0;
-        double d = 0.1;
 
+        // The amount by which a top value just on a division stays below it: a tenth of a division (1 K on
+        // the temperature pictures, 0.1 bar on the pressure pictures).
+        double d() const { return schritt / 10.0; }
         // The number of divisions up to oben (see anzahlStufen).
         int stufen() const;
     };

@@ -25,11 +25,6 @@ namespace {
 
 namespace X = XmlTemperaturen;
 
-// The refusal of a typed value that names the rule and its limit.
-t_DialogueForPermission ungueltig(const TQuiranTools* tools, const t_Regel& regel) {
-    return regelDialog(tools, regel, 1, EINHEIT_GRAD);
-}
-
 // What the page shows, in the expert mode or for a kind of calculation as the region has it.
 bool vorlaufSichtbar(bool expertenmodus, t_enumBerechnungsart art) {
     return expertenmodus || art != EN12828;
@@ -47,8 +42,7 @@ struct t_Temperaturstand {
     double tv = 0.0;
     double tr = 0.0;
     double regler = 0.0;
-    double stb = 0.0;
-    bool stbManuell = false;
+    TVorschlagswert stb;
     // The kind as stored; the region that may override it does not change within a setter.
     t_enumBerechnungsart berechnungsart = EN12828;
     // The plant's pressures, which the limiter's vapour pressure may move.
@@ -66,9 +60,13 @@ const TAusdehnungDruecke* druckeDerAnlage(const TAusdehnungBerechnung* anlage, t
 t_Temperaturstand temperaturstand(const TAusdehnungTemperaturen& t, t_enumBerechnungsart berechnungsart,
                                   const TAusdehnungBerechnung* anlage, t_enumProgrammteil teil) {
     const TAusdehnungDruecke* druecke = druckeDerAnlage(anlage, teil);
-    return {
-        t.getVorlauf(),  t.getRuecklauf(), t.getRegler(), t.getSTB(),
-        t.isManualSTB(), berechnungsart,   druecke,       druecke ? druckstand(*druecke) : t_Druckstand{}};
+    return {t.getVorlauf(),
+            t.getRuecklauf(),
+            t.getRegler(),
+            {t.getSTB(), t.isManualSTB()},
+            berechnungsart,
+            druecke,
+            druecke ? druckstand(*druecke) : t_Druckstand{}};
 }
 
 // eigene, followed by the message of every temperature the user typed before (vorher) other than eigener
@@ -124,7 +122,7 @@ t_DialogueForPermission meldeTemperaturfolgen(const TAusdehnungTemperaturen& t, 
             }));
         w.abEingabe(vorher.regler);
     }
-    if (eigener != X::stb && vorher.stbManuell) {
+    if (eigener != X::stb && vorher.stb.manuell) {
         w.beobachte(
             true, werte.wert(X::stb), [p] { return p->getSTB(); },
             TWertwaechter::Regel([p](double, double) { return T::regelSTB(p->getRegler()).text(); }));
@@ -232,13 +230,15 @@ TAusdehnungTemperaturen::TAusdehnungTemperaturen(TQuiranTools* toolsObject, doub
         setFrostschutz(frostschutzWert);
         setMembranschutzGewaehlt(membranschutz);
     } else {
-        berechnungsart = berechnungsartWert;
-        tv = vorlauf;
-        tr = ruecklauf;
-        regler = reglerSoll;
-        stb = stbWert;
-        frostschutz = frostschutzWert;
-        membranschutzGewaehlt = membranschutz;
+        uebernimm({.berechnungsart = berechnungsartWert,
+                   .tv = vorlauf,
+                   .tr = ruecklauf,
+                   .regler = reglerSoll,
+                   .stb = {stbWert, manualSTBWert},
+                   .frostschutz = frostschutzWert,
+                   .membranschutzGewaehlt = membranschutz,
+                   .expertenmodus = expertenmodusWert},
+                  false);
     }
 }
 
@@ -399,12 +399,7 @@ t_DialogueForPermission TAusdehnungTemperaturen::setReglerIntern(double value, b
         setRuecklaufIntern(value - ABSTAND_VORLAUF_RUECKLAUF, true, false, true);
     }
     t_DialogueForPermission D = pruefeWert(X::regler, value, melden);
-    const t_Regel ueberVorlauf = regelRegler(tv);
-    if (istKleiner(value, ueberVorlauf.grenze)) {
-        value = ueberVorlauf.grenze;
-        if (melden)
-            D = ungueltig(tools, ueberVorlauf);
-    }
+    hebeAufGrenze(tools, regelRegler(tv), value, melden ? &D : nullptr, 1, EINHEIT_GRAD);
     // The limiter follows: a typed one that has to rise is told by the watcher of the setter.
     if (aendereWert(regler, value)) {
         setzeSTB(stb.manuell ? stb.wert : value, t_STBHerkunft::FOLGE);
@@ -426,13 +421,7 @@ t_DialogueForPermission TAusdehnungTemperaturen::setzeSTB(double value, t_STBHer
     t_DialogueForPermission D = pruefeWert(X::stb, value, melden);
     const t_Regel ueberRegler = regelSTB(regler);
     const double minimum = ueberRegler.grenze;
-    bool bewegt = false;
-    if (istKleiner(value, minimum)) {
-        value = minimum;
-        bewegt = true;
-        if (melden)
-            D = ungueltig(tools, ueberRegler);
-    }
+    const bool bewegt = hebeAufGrenze(tools, ueberRegler, value, melden ? &D : nullptr, 1, EINHEIT_GRAD);
     const bool geaendert = !istGleich(value, stb.wert, QUIRAN_EPS);
     stb.wert = value;
     // A limiter typed on its proposal is the proposal; one a rule moved stays the user's, so that a later

@@ -156,23 +156,21 @@ double TNurEntgasungEingabe::vorschlagAnlagenend() const {
 
 namespace {
 
-// The valve and final pressure as they stood before a setter, and whether each was typed by hand.
+// The valve and final pressure as they stood before a setter, each with whether it was typed by hand.
 struct t_Ventilstand {
-    double ansprech = 0.0;
-    double anlagenend = 0.0;
-    bool ansprechManuell = false;
-    bool anlagenendManuell = false;
+    TVorschlagswert ansprech;
+    TVorschlagswert anlagenend;
 };
 
 t_Ventilstand ventilstand(const TNurEntgasungEingabe& e) {
-    return {e.getAnsprech(), e.getAnlagenend(), e.isManualAnsprech(), e.isManualAnlagenend()};
+    return {{e.getAnsprech(), e.isManualAnsprech()}, {e.getAnlagenend(), e.isManualAnlagenend()}};
 }
 
 // Whether a valve (other than eigener, the element being set) or a final pressure typed by hand before
 // (vorher) holds another figure now.
 inline bool ventilBewegt(const TNurEntgasungEingabe& e, const t_Ventilstand& vorher, QLatin1String eigener) {
-    return (vorher.ansprechManuell && e.getAnsprech() != vorher.ansprech && eigener != X::ansprech) ||
-           (vorher.anlagenendManuell && e.getAnlagenend() != vorher.anlagenend);
+    return (vorher.ansprech.manuell && e.getAnsprech() != vorher.ansprech && eigener != X::ansprech) ||
+           (vorher.anlagenend.manuell && e.getAnlagenend() != vorher.anlagenend);
 }
 
 // eigene, followed by the message of a valve (other than eigener, the element being set) and a final
@@ -183,7 +181,7 @@ t_DialogueForPermission meldeVentilfolgen(const TNurEntgasungEingabe& e, const T
                                           t_DialogueForPermission eigene) {
     using D = TAusdehnungDruecke;
     using E = TNurEntgasungEingabe;
-    const bool ansprechBeobachtet = eigener != X::ansprech && vorher.ansprechManuell;
+    const bool ansprechBeobachtet = eigener != X::ansprech && vorher.ansprech.manuell;
     const E* p = &e;
     TWertwaechter w(tools);
     if (ansprechBeobachtet) {
@@ -193,7 +191,7 @@ t_DialogueForPermission meldeVentilfolgen(const TNurEntgasungEingabe& e, const T
                 [p](double, double) { return D::regelAnsprech(p->getMindestbetrieb()).text(); }));
         w.abEingabe(vorher.ansprech);
     }
-    if (vorher.anlagenendManuell) {
+    if (vorher.anlagenend.manuell) {
         w.beobachte(
             true, E::eingabewerte().wert(X::anlagenend), [p] { return p->getAnlagenend(); },
             TWertwaechter::Regel([p](double vorher, double nachher) {

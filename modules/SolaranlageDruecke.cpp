@@ -248,7 +248,7 @@ double TSolaranlageDruecke::verdampfungBei(double psv, bool ventilGetippt,
     // Only a p0 that follows the vapour pressure comes down with the evaporation temperature.
     const bool ventil = ventilGetippt && !getipptesP0 && !istKleiner(psv, KLEINSTER_ANSPRECH);
     const double p0 = getipptesP0.value_or(0.0);
-    const t_Verdampfungsfrage frage{start, antiF, grundlast, ventil ? psv : 0.0, ventil, p0};
+    const t_Verdampfungsfrage frage{start, antiF, grundlast, ventil ? psv : 0.0, p0};
     if (letzteVerdampfungGilt && frage == letzteVerdampfungsfrage)
         return letzteVerdampfung;
     const auto antwort = [&](double td) {
@@ -591,11 +591,7 @@ t_DialogueForPermission TSolaranlageDruecke::setzeAnlagenend(double value, bool 
     const double e = TAusdehnungDruecke::eEnddruck(tools, ansprech, auslegenFuer);
     if (internCalculate && istGroesser(value, e))
         value = e;
-    const t_Regel unten = regelAnlagenendUnten();
-    if (istKleiner(value, unten.grenze)) {
-        value = unten.grenze;
-        D = ungueltig(tools, unten);
-    }
+    hebeAufGrenze(tools, regelAnlagenendUnten(), value, &D, 1, EINHEIT_BAR);
     if (!internCalculate) {
         const t_Regel oben = regelAnlagenendOben();
         if (istGroesser(value, oben.grenze)) {

@@ -172,9 +172,9 @@ private:
         double start = 0.0;
         double antiF = 0.0;
         double grundlast = 0.0;
+        // A typed valve that may lower the temperature; 0 where there is none.
         double psv = 0.0;
-        bool ventil = false;
-        // A typed p0; 0 for a derived one.
+        // A typed p0 that holds it; 0 for a derived one.
         double p0 = 0.0;
         bool operator==(const t_Verdampfungsfrage&) const = default;
     };
