@@ -57,6 +57,24 @@ t_DialogueForPermission regelDialog(const TQuiranTools* tools, const QString& re
     return TQuiranBLL::setzeDialog(text, true);
 }
 
+bool hebeAufGrenze(const TQuiranTools* tools, const t_Regel& regel, double& value,
+                   t_DialogueForPermission* dlg, quint8 dezimalen, const t_LocalizedString& einheit) {
+    if (!regel.gebrochen(value, true))
+        return false;
+    value = regel.grenze;
+    if (dlg)
+        *dlg = regelDialog(tools, regel, dezimalen, einheit);
+    return true;
+}
+
+t_DialogueForPermission abgewiesenDialog(const TQuiranTools* tools, const t_Eingabewert& wert,
+                                         const t_Regel& regel, double stehend, quint8 dezimalen) {
+    if (istGleich(stehend, regel.grenze, QUIRAN_EPS))
+        return regelDialog(tools, regel, dezimalen, wert.einheit);
+    return TQuiranBLL::setzeDialog(
+        verschobenText(tools, wert.name, regel.text(), stehend, wert.eingabeStellen(), wert.einheit), true);
+}
+
 t_DialogueForPermission grenzDialog(const TQuiranTools* tools, const QString& symbolUndVergleich,
                                     double grenze, quint8 dezimalen, const t_LocalizedString& einheit) {
     QString text = TQuiranBLL::getLocalizedString(

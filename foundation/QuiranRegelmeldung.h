@@ -91,6 +91,19 @@ inline t_DialogueForPermission regelDialog(const TQuiranTools* tools, const t_Re
     return regelDialog(tools, regel.text(), regel.grenze, dezimalen, einheit, angepasst);
 }
 
+// A value below the limit of regel, a lower bound, by more than the tolerance is raised onto it; dlg, where
+// given, then becomes the refusal that names the rule and that limit with dezimalen decimals (regelDialog).
+// Whether the value moved.
+bool hebeAufGrenze(const TQuiranTools* tools, const t_Regel& regel, double& value,
+                   t_DialogueForPermission* dlg, quint8 dezimalen, const t_LocalizedString& einheit);
+
+// The refusal of a typed value (wert: its declaration) that a rule moved to stehend: where it stands on the
+// rule's limit, the rule and that limit with dezimalen decimals (regelDialog); otherwise the rule and the
+// figure that now stands as the page shows it (verschobenText). Either way the message names what the
+// field shows.
+t_DialogueForPermission abgewiesenDialog(const TQuiranTools* tools, const t_Eingabewert& wert,
+                                         const t_Regel& regel, double stehend, quint8 dezimalen);
+
 // The refusal of a value beyond a fixed bound of its rule, which has no formula of values to name: the
 // symbol with its comparison ("psv ≥") followed by the bound with dezimalen decimals and its unit
 // ("Ungültiger Wert. Zulässig ist psv ≥ 6,0 bar(ü).").

@@ -67,6 +67,28 @@ constexpr double ANTEIL_ANSPRECH = 0.9;
 constexpr double ABSTAND_MINDESTBETRIEB = 0.5;
 constexpr double ABSTAND_MINDESTBETRIEB_HOCH = 0.6;
 
+// The proposed valve outside Switzerland: KLEINSTER_VORSCHLAG below a p0 of GRENZE_KLEINSTER_VORSCHLAG,
+// else p0 + ZUSCHLAG_VORSCHLAG with the valve's margin above the final pressure, over a p0 of
+// GRENZE_ABSTAND the final pressure's share of the valve instead.
+constexpr double KLEINSTER_VORSCHLAG = 2.5;
+constexpr double GRENZE_KLEINSTER_VORSCHLAG = 1.3;
+constexpr double ZUSCHLAG_VORSCHLAG = 0.7;
+
+// The Swiss heating plant: its final pressure is psv / SCHWEIZ_FAKTOR. Up to a static pressure of
+// SCHWEIZ_NIEDRIG its lowest valve serves a p0 that the static pressure gives; above it, and for a p0
+// lifted higher, p0 stays at most SCHWEIZ_ANTEIL_VORDRUCK of the final pressure, and the final pressure at
+// least SCHWEIZ_ZUSCHLAG_NIEDRIG (up to a static pressure of SCHWEIZ_MITTEL, SCHWEIZ_ZUSCHLAG_HOCH above)
+// over the static pressure's p0.
+constexpr double SCHWEIZ_FAKTOR = 1.3;
+constexpr double SCHWEIZ_NIEDRIG = 1.6;
+constexpr double SCHWEIZ_MITTEL = 3.7;
+constexpr double SCHWEIZ_ANTEIL_VORDRUCK = 0.6;
+constexpr double SCHWEIZ_ZUSCHLAG_NIEDRIG = 0.5;
+constexpr double SCHWEIZ_ZUSCHLAG_HOCH = 0.7;
+// The valves come in steps of STUFE_VENTIL, outside Switzerland in whole bars from GRENZE_GANZE_BAR.
+constexpr double STUFE_VENTIL = 0.5;
+constexpr double GRENZE_GANZE_BAR = 6.0;
+
 } // namespace
 
 const TAusdehnungDruecke::Eingabewerte& TAusdehnungDruecke::eingabewerte() {
@@ -156,8 +178,9 @@ TAusdehnungDruecke::TAusdehnungDruecke(TQuiranTools* toolsObject, t_enumProgramm
         setMindestbetrieb(0.0, true);
     if (ansprechWert == 0.0)
         setAnsprech(0.0, false);
+    // A missing final pressure is the proposal of its valve.
     if (anlagenendWert == 0.0)
-        setAnlagenend(0.0, false);
+        setAnlagenend(0.0, true);
     if (nachspeiseWert == 0.0)
         setNachspeise(standardNachspeisedruck(), false);
 }
@@ -165,29 +188,16 @@ TAusdehnungDruecke::TAusdehnungDruecke(TQuiranTools* toolsObject, t_enumProgramm
 TAusdehnungDruecke::~TAusdehnungDruecke() = default;
 
 void TAusdehnungDruecke::pruefeGeladeneWerte(const t_LocalizedString& bereich) {
-    pruefeGeladeneVentildruecke(
-        tools, bereich,
-        {.grenzen =
-             [this, &bereich](bool nurAnlagenend) {
-                 TEingabeklasse::pruefeGeladeneWerte(bereich, X::anlagenend, nurAnlagenend);
-             },
-         .ansprech = [this] { return ansprech.wert; },
-         .anlagenend = [this] { return anlagenend.wert; },
-         .kleinsterAnsprech = [this] { return kleinsterGeladenerAnsprech(tools, ansprech, mindestbetrieb); },
-         .hebeAnsprech = [this](double psv) { setAnsprech(psv, false); },
-         .setzeAnlagenend =
-             [this](double pe) {
-                 setAnlagenend(pe, false);
-                 return anlagenend.wert;
-             }});
+    pruefeGeladeneVentildrueckeVon(*this, auslegenFuer, bereich, X::anlagenend);
 }
 
-t_Regel TAusdehnungDruecke::kleinsterGeladenerAnsprech(const TQuiranTools* tools, double ansprechdruckSV,
-                                                       double mindestbetrieb) {
+t_Regel TAusdehnungDruecke::kleinsterGeladenerAnsprech(const TQuiranTools* tools,
+                                                       t_enumProgrammteil auslegenFuer,
+                                                       double ansprechdruckSV, double mindestbetrieb) {
     t_DialogueForPermission dlg = keinDialog;
     t_Regel r = regelAnsprech(mindestbetrieb);
-    r.grenze = std::min(anpassenAnsprechdruck(tools, ansprechdruckSV, mindestbetrieb, dlg),
-                        eingabewerte().wert(X::ansprech).grenzen.Max);
+    r.grenze = std::min(anpassenAnsprechdruck(tools, auslegenFuer, ansprechdruckSV, mindestbetrieb, dlg),
+                        ansprechGrenzen(tools, auslegenFuer).Max);
     return r;
 }
 
@@ -252,45 +262,60 @@ double TAusdehnungDruecke::cStandardDifferenz(const TQuiranTools* tools, t_enumP
     return istSchweizerHeizungsanlage(tools, auslegenFuer) ? 0.3 : 0.2;
 }
 
-double TAusdehnungDruecke::checkAnsprechdruck(const TQuiranTools* tools, t_enumProgrammteil programmteil,
-                                              double mindestbetrieb, double statisch) {
-    const bool schweiz = istSchweizerHeizungsanlage(tools, programmteil);
-    double result = 0.0;
-    if (schweiz) {
-        if (istKleinerGleich(statisch, 1.6)) {
-            // The region's lowest valve, unless p0 is so high that the final pressure p0 + 0.5 would
-            // come closer than half a bar to it.
-            result = std::max(3.0, mindestbetrieb + 1.0);
-        } else {
-            double a =
-                istKleinerGleich(statisch, 3.7) ? (statisch + 0.3 + 0.5) * 1.3 : (statisch + 0.3 + 0.7) * 1.3;
-            a = std::max(a, 3.0);
-            const double b = mindestbetrieb / 0.6 * 1.3;
-            result = std::max(a, b);
-        }
-    } else if (mindestbetrieb < 1.3) {
-        result = 2.5;
-    } else if (mindestbetrieb <= 5.0) {
-        result = mindestbetrieb + 0.7 + 0.5;
-    } else {
-        result = std::min((mindestbetrieb + 0.7) / 0.9, 10.0);
-    }
-    // Whatever the region's formula gives, never below the least valve for p0, within the valves' range.
-    result = std::max(result, std::min(kleinsterAnsprechFuer(mindestbetrieb), GRENZEN_ANSPRECH.Max));
-    result = std::trunc(result * 2.0 + 0.999999) / 2.0;
-    if (!schweiz && result >= 6.0)
-        result = std::trunc(result + 0.5);
-    return result;
+const t_Wertgrenzen& TAusdehnungDruecke::ansprechGrenzen(const TQuiranTools* tools,
+                                                         t_enumProgrammteil auslegenFuer) {
+    return istSchweizerHeizungsanlage(tools, auslegenFuer) ? GRENZEN_ANSPRECH_SCHWEIZ : GRENZEN_ANSPRECH;
 }
 
-double TAusdehnungDruecke::anpassenAnsprechdruck(const TQuiranTools* tools, double value,
-                                                 double mindestbetrieb, t_DialogueForPermission& dlg) {
+double TAusdehnungDruecke::aufVentilstufe(const TQuiranTools* tools, t_enumProgrammteil auslegenFuer,
+                                          double ansprechdruckSV) {
+    double stufe = std::trunc(ansprechdruckSV / STUFE_VENTIL + 0.999999) * STUFE_VENTIL;
+    if (!istSchweizerHeizungsanlage(tools, auslegenFuer) && istGroesserGleich(stufe, GRENZE_GANZE_BAR))
+        stufe = std::trunc(stufe + 0.5);
+    return stufe;
+}
+
+double TAusdehnungDruecke::checkAnsprechdruck(const TQuiranTools* tools, t_enumProgrammteil programmteil,
+                                              double mindestbetrieb, double statisch, double dampf) {
+    double result = 0.0;
+    if (istSchweizerHeizungsanlage(tools, programmteil)) {
+        // The region's lowest valve for a low plant whose p0 its static pressure gives; above, and for a
+        // p0 the pump's inflow or the user lifts higher, p0 at most its share of the final pressure.
+        result = GRENZEN_ANSPRECH_SCHWEIZ.Min;
+        const bool niedrig = istKleinerGleich(statisch, SCHWEIZ_NIEDRIG);
+        if (!niedrig) {
+            const double zuschlag =
+                istKleinerGleich(statisch, SCHWEIZ_MITTEL) ? SCHWEIZ_ZUSCHLAG_NIEDRIG : SCHWEIZ_ZUSCHLAG_HOCH;
+            const double p0 = statisch + cStandardDifferenz(tools, programmteil);
+            result = std::max(result, (p0 + zuschlag) * SCHWEIZ_FAKTOR);
+        }
+        if (!niedrig ||
+            istGroesser(mindestbetrieb, statisch + dampf + cStandardDifferenz(tools, programmteil)))
+            result = std::max(result, mindestbetrieb / SCHWEIZ_ANTEIL_VORDRUCK * SCHWEIZ_FAKTOR);
+        // The region's final pressure psv / 1.3 stays the rule's distance above p0.
+        result =
+            std::max(result, kleinsterAnsprech(tools, programmteil,
+                                               regelAnlagenendUeberMindestbetrieb(mindestbetrieb).grenze));
+    } else if (mindestbetrieb < GRENZE_KLEINSTER_VORSCHLAG) {
+        result = KLEINSTER_VORSCHLAG;
+    } else if (mindestbetrieb <= GRENZE_ABSTAND) {
+        result = mindestbetrieb + ZUSCHLAG_VORSCHLAG + ABSTAND_ANSPRECH;
+    } else {
+        result = (mindestbetrieb + ZUSCHLAG_VORSCHLAG) / ANTEIL_ANSPRECH;
+    }
+    // Never below the least valve for p0, on the region's valve steps within the valves' range.
+    const double hoechster = ansprechGrenzen(tools, programmteil).Max;
+    result = std::min(std::max(result, kleinsterAnsprechFuer(mindestbetrieb)), hoechster);
+    return std::min(aufVentilstufe(tools, programmteil, result), hoechster);
+}
+
+double TAusdehnungDruecke::anpassenAnsprechdruck(const TQuiranTools* tools, t_enumProgrammteil auslegenFuer,
+                                                 double value, double mindestbetrieb,
+                                                 t_DialogueForPermission& dlg) {
     const t_Regel regel = regelAnsprech(mindestbetrieb);
     if (istKleiner(value, regel.grenze)) {
-        value = std::trunc(regel.grenze * 2.0 + 0.999999) / 2.0;
-        if (istGroesserGleich(value, 6.0))
-            value = std::trunc(value + 0.5);
-        dlg = regelDialog(tools, regel, 1, EINHEIT_BAR);
+        value = aufVentilstufe(tools, auslegenFuer, regel.grenze);
+        dlg = abgewiesenDialog(tools, eingabewerte().wert(X::ansprech), regel, value, 1);
     }
     return value;
 }
@@ -330,6 +355,11 @@ t_Regel TAusdehnungDruecke::regelAnlagenendUeberMindestbetrieb(double mindestbet
             }};
 }
 
+t_Regel TAusdehnungDruecke::regelAnlagenendUnterAnsprech(double ansprechdruckSV) {
+    return {ansprechdruckSV - ABSTAND_ANSPRECH,
+            [](const t_Regelbezug&) { return anlagenendRegel(0.0, QStringLiteral("≤")); }};
+}
+
 t_Regel TAusdehnungDruecke::regelAnlagenendVentil(double ansprechdruckSV, bool gehalten) {
     return {hoechsterAnlagenend(ansprechdruckSV),
             [](const t_Regelbezug& r) {
@@ -351,7 +381,7 @@ void beobachteDruckfolgen(const TAusdehnungDruecke& d, TWertwaechter& w, QLatin1
     using D = TAusdehnungDruecke;
     const auto& werte = D::eingabewerte();
     const D* p = &d;
-    if (eigener != X::mindestbetrieb && vorher.mindestbetriebManuell) {
+    if (eigener != X::mindestbetrieb && vorher.mindestbetrieb.manuell) {
         w.beobachte(
             true, werte.wert(X::mindestbetrieb), [p] { return p->getMindestbetrieb(); },
             TWertwaechter::Regel([p](double, double nachher) {
@@ -361,14 +391,14 @@ void beobachteDruckfolgen(const TAusdehnungDruecke& d, TWertwaechter& w, QLatin1
             }));
         w.abEingabe(vorher.mindestbetrieb);
     }
-    if (eigener != X::ansprech && vorher.ansprechManuell) {
+    if (eigener != X::ansprech && vorher.ansprech.manuell) {
         w.beobachte(
             true, werte.wert(X::ansprech), [p] { return p->getAnsprech(); },
             TWertwaechter::Regel(
                 [p](double, double) { return D::regelAnsprech(p->getMindestbetrieb()).text(); }));
         w.abEingabe(vorher.ansprech);
     }
-    if (eigener != X::anlagenend && vorher.anlagenendManuell) {
+    if (eigener != X::anlagenend && vorher.anlagenend.manuell) {
         w.beobachte(
             true, werte.wert(X::anlagenend), [p] { return p->getAnlagenend(); },
             TWertwaechter::Regel([p](double vorher, double nachher) {
@@ -386,8 +416,15 @@ void TAusdehnungDruecke::beobachteFolgen(TWertwaechter& w, QLatin1String eigener
 double TAusdehnungDruecke::eEnddruck(const TQuiranTools* tools, double ansprechdruckSV,
                                      t_enumProgrammteil auslegenFuer) {
     if (istSchweizerHeizungsanlage(tools, auslegenFuer))
-        return ansprechdruckSV / 1.3;
+        return ansprechdruckSV / SCHWEIZ_FAKTOR;
     return hoechsterAnlagenend(ansprechdruckSV);
+}
+
+double TAusdehnungDruecke::kleinsterAnsprech(const TQuiranTools* tools, t_enumProgrammteil auslegenFuer,
+                                             double anlagenend) {
+    if (istSchweizerHeizungsanlage(tools, auslegenFuer))
+        return anlagenend * SCHWEIZ_FAKTOR;
+    return kleinsterAnsprech(anlagenend);
 }
 
 double TAusdehnungDruecke::hoechsterAnlagenend(double ansprechdruckSV) {
@@ -456,6 +493,10 @@ double TAusdehnungDruecke::verdampfungsdruck() const {
     return std::trunc(p * 100.0) / 100.0;
 }
 
+double TAusdehnungDruecke::vorschlagAnsprech() const {
+    return checkAnsprechdruck(tools, auslegenFuer, mindestbetrieb, statisch, verdampfungsdruck());
+}
+
 double TAusdehnungDruecke::vorschlagAnlagenend() const {
     return std::max(eEnddruck(tools, ansprech, auslegenFuer), mindestbetrieb + ABSTAND_MINDESTBETRIEB);
 }
@@ -487,33 +528,36 @@ t_DialogueForPermission TAusdehnungDruecke::setzeMindestbetrieb(double value, bo
     // A p0 the program derives (internCalculate) was not typed: its callers show none of its refusals,
     // so none is written.
     const bool melden = !internCalculate;
+    // A p0 typed before that a change of pst or pz moves by its rule stays the user's: a later move is
+    // told again.
+    const bool folgtGetipptem = internCalculate && mindestbetrieb.manuell;
     t_DialogueForPermission D = pruefeWert(X::mindestbetrieb, value, melden);
-    const t_Regel ueberZulauf = regelMindestbetriebZulauf(zulauf);
-    if (istKleiner(value, ueberZulauf.grenze)) {
-        value = ueberZulauf.grenze;
-        if (melden)
-            D = ungueltig(tools, ueberZulauf);
-    }
+    hebeAufGrenze(tools, regelMindestbetriebZulauf(zulauf), value, melden ? &D : nullptr, 1, EINHEIT_BAR);
     const t_Regel ueberDampf = regelMindestbetriebDampf(false);
     const double b = ueberDampf.grenze;
     double c = 0.0;
     if (internCalculate ? istKleinerGleich(value, b) : istKleiner(value, b)) {
-        value = regelMindestbetriebDampf(true).grenze;
+        // Raised with the standard margin on top, as the message names it.
+        const t_Regel mitZuschlag = regelMindestbetriebDampf(true);
+        value = mitZuschlag.grenze;
         c = value;
         if (melden)
-            D = ungueltig(tools, ueberDampf);
+            D = setzeDialog(verschobenText(tools, eingabewerte().wert(X::mindestbetrieb).name,
+                                           mitZuschlag.text(), value, 1, EINHEIT_BAR),
+                            true);
     } else {
         c = statisch + cStandardDifferenz(tools, auslegenFuer);
     }
     if (!istGleich(value, mindestbetrieb, QUIRAN_EPS)) {
         mindestbetrieb = value;
-        mindestbetrieb.manuell = !(istGleich(mindestbetrieb, c, QUIRAN_EPS) ||
-                                   (internCalculate && istGleich(mindestbetrieb, zulauf, QUIRAN_EPS)));
+        mindestbetrieb.manuell =
+            folgtGetipptem || !(istGleich(mindestbetrieb, c, QUIRAN_EPS) ||
+                                (internCalculate && istGleich(mindestbetrieb, zulauf, QUIRAN_EPS)));
         // The derived valve is the proposal, which setzeAnsprech takes for any lower value.
         if (!ansprech.manuell)
             setzeAnsprech(0.0, true);
         else
-            setzeAnsprech(ansprech, false);
+            setzeAnsprech(ansprech, false, true);
     }
     return D;
 }
@@ -523,13 +567,14 @@ t_DialogueForPermission TAusdehnungDruecke::setAnsprech(double value, bool inter
     return meldeDruckfolgen(*this, tools, vorher, X::ansprech, setzeAnsprech(value, internCalculate));
 }
 
-t_DialogueForPermission TAusdehnungDruecke::setzeAnsprech(double value, bool internCalculate) {
+t_DialogueForPermission TAusdehnungDruecke::setzeAnsprech(double value, bool internCalculate, bool folge) {
     t_DialogueForPermission dA = keinDialog;
-    const double vorschlag = checkAnsprechdruck(tools, auslegenFuer, mindestbetrieb, statisch);
+    const double vorschlag = vorschlagAnsprech();
     if (internCalculate)
         value = std::max(value, vorschlag);
     else
-        value = anpassenAnsprechdruck(tools, value, mindestbetrieb, dA);
+        value = anpassenAnsprechdruck(tools, auslegenFuer, value, mindestbetrieb, dA);
+    const double angepasst = value;
     // The Swiss valves have their own range; the declaration is copied only for them.
     t_DialogueForPermission D;
     if (istSchweizerHeizungsanlage(tools, auslegenFuer)) {
@@ -539,11 +584,15 @@ t_DialogueForPermission TAusdehnungDruecke::setzeAnsprech(double value, bool int
     } else {
         D = pruefeGrenzen(tools, eingabewerte().wert(X::ansprech), value, !internCalculate);
     }
-    if (dA.haveToShow)
+    // The rule that moved the valve is told, unless the range moved it further: then the range's limit
+    // is the figure that stands.
+    if (dA.haveToShow && (!D.haveToShow || istGleich(value, angepasst, QUIRAN_EPS)))
         D = dA;
     if (internCalculate || !istGleich(value, ansprech, QUIRAN_EPS)) {
         ansprech = value;
-        ansprech.manuell = !istGleich(ansprech, vorschlag, QUIRAN_EPS);
+        // A valve typed before and checked again stays the user's, also where the proposal meets it.
+        if (!folge)
+            ansprech.manuell = !istGleich(ansprech, vorschlag, QUIRAN_EPS);
         if (!anlagenend.manuell) {
             setAnlagenend(0.2, true);
         } else {
@@ -580,7 +629,8 @@ t_DialogueForPermission TAusdehnungDruecke::setzeAnlagenend(double value, bool i
     if (internCalculate) {
         value = std::max(value, e);
     } else if (istKleiner(value, ueberMindestbetrieb.grenze)) {
-        value = e;
+        // Refused onto the limit, as a value above the valve's rule is.
+        value = ueberMindestbetrieb.grenze;
         D = ungueltig(tools, ueberMindestbetrieb);
         begrenzt = true;
     } else {
@@ -636,14 +686,16 @@ void TAusdehnungDruecke::drawImage(QPainter& canvas, int fontSize, const QString
 
 std::optional<int> TAusdehnungDruecke::zeichneSkala(QPainter& canvas, const TQuiranTools* tools, int fontSize,
                                                     const QString& fontName, const QRect& clientRect,
-                                                    const QString& bild, const QString& einheit, int einheitX,
+                                                    const t_Pegelrahmen& rahmen,
                                                     const t_Skalenteilung& skala) {
+    const QString& einheit = rahmen.einheit;
+    const int einheitX = rahmen.einheitX;
     const int H = clientRect.height();
     const QColor grau(128, 128, 128);
     const QColor hellgrau(240, 240, 240);
     canvas.fillRect(clientRect, Qt::white);
     if (tools) {
-        const QImage seite = ladeBild(tools->getPathToImageFolder() + QLatin1String("pages/") + bild);
+        const QImage seite = ladeBild(tools->getPathToImageFolder() + QLatin1String("pages/") + rahmen.bild);
         if (!seite.isNull())
             canvas.drawImage(0, 0, seite);
     }
@@ -784,9 +836,9 @@ void TAusdehnungDruecke::zeichnePegelbild(QPainter& canvas, const TQuiranTools* 
     const int H = clientRect.height();
     const t_Skalenteilung teilung =
         H <= 10 ? t_Skalenteilung{}
-                : skalenteilung(tiefste, hoechste, skala.schritt, skala.d, (H - 10) / MIN_STUFENHOEHE);
-    const std::optional<int> h = zeichneSkala(canvas, tools, fontSize, fontName, clientRect, skala.bild,
-                                              skala.einheit, skala.einheitX, teilung);
+                : skalenteilung(tiefste, hoechste, skala.schritt, skala.d(), (H - 10) / MIN_STUFENHOEHE);
+    const std::optional<int> h =
+        zeichneSkala(canvas, tools, fontSize, fontName, clientRect, skala.rahmen, teilung);
     if (h)
         zeichnePegelbalken(canvas, clientRect, *h, teilung.schritt, balken, teilung.unten);
     canvas.restore();
@@ -802,14 +854,13 @@ void TAusdehnungDruecke::zeichneDruckdiagramm(QPainter& canvas, const TQuiranToo
 }
 
 int TAusdehnungDruecke::t_Pegelskala::stufen() const {
-    return anzahlStufen(oben, schritt, d);
+    return anzahlStufen(oben, schritt, d());
 }
 
 TAusdehnungDruecke::t_Pegelskala TAusdehnungDruecke::temperaturskala(const TQuiranTools* tools, double oben) {
-    return {
-        QStringLiteral("temperaturen.bmp"), getLocalizedString(EINHEIT_GRAD, tools), 125, oben, 10.0, 1.0};
+    return {{QStringLiteral("temperaturen.bmp"), getLocalizedString(EINHEIT_GRAD, tools), 125}, oben, 10.0};
 }
 
 TAusdehnungDruecke::t_Pegelskala TAusdehnungDruecke::druckskala(const TQuiranTools* tools, double oben) {
-    return {QStringLiteral("druecke.bmp"), getLocalizedString(EINHEIT_BAR, tools), 115, oben, 1.0, 0.1};
+    return {{QStringLiteral("druecke.bmp"), getLocalizedString(EINHEIT_BAR, tools), 115}, oben, 1.0};
 }

@@ -79,14 +79,24 @@ public:
         return setzeWert(XmlHeizung::expertenmodus, value);
     }
 
-    // Proposed response pressure of the safety valve.
+    // Proposed response pressure of the safety valve, on the region's valve steps within its range, never
+    // below the least valve for p0 (regelAnsprech). A Swiss heating plant's proposal keeps its final
+    // pressure psv / 1.3 at least 0.5 bar above p0; its lowest valve serves a plant up to 1.6 bar of static
+    // pressure as long as p0 is the one the static pressure gives (statisch + dampf, the vapour pressure,
+    // and the standard margin), above that p0 stays at most 60 % of the final pressure.
     static double checkAnsprechdruck(const TQuiranTools* tools, t_enumProgrammteil programmteil,
-                                     double mindestbetrieb, double statisch);
+                                     double mindestbetrieb, double statisch, double dampf = 0.0);
+    // A response pressure rounded up onto the valve steps of the part's region: half bars, outside the
+    // Swiss heating plant whole bars from 6 bar.
+    static double aufVentilstufe(const TQuiranTools* tools, t_enumProgrammteil auslegenFuer,
+                                 double ansprechdruckSV);
+    // The range of the safety valve in the part's region.
+    static const t_Wertgrenzen& ansprechGrenzen(const TQuiranTools* tools, t_enumProgrammteil auslegenFuer);
     // A response pressure the user typed, raised to its minimum above p0 with dlg naming that rule: the
     // lowest psv whose highest final pressure (hoechsterAnlagenend) lies 0.5 bar above p0, 0.6 bar above a
-    // p0 over 5 bar; rounded up to half a bar, from 6 bar to a whole bar.
-    static double anpassenAnsprechdruck(const TQuiranTools* tools, double value, double mindestbetrieb,
-                                        t_DialogueForPermission& dlg);
+    // p0 over 5 bar; on the region's valve steps (aufVentilstufe), never above what the program proposes.
+    static double anpassenAnsprechdruck(const TQuiranTools* tools, t_enumProgrammteil auslegenFuer,
+                                        double value, double mindestbetrieb, t_DialogueForPermission& dlg);
     // Proposed final pressure for a response pressure: the highest one the valve allows, a Swiss heating
     // plant's psv / 1.3.
     static double eEnddruck(const TQuiranTools* tools, double ansprechdruckSV,
@@ -97,6 +107,10 @@ public:
     // The least response pressure whose highest final pressure is anlagenend: the rule read backwards,
     // pe + 0.5 up to pe 4.5 bar, pe / 0.9 above.
     static double kleinsterAnsprech(double anlagenend);
+    // The least response pressure whose proposed final pressure (eEnddruck) is anlagenend: a Swiss heating
+    // plant's pe × 1.3, the others' kleinsterAnsprech.
+    static double kleinsterAnsprech(const TQuiranTools* tools, t_enumProgrammteil auslegenFuer,
+                                    double anlagenend);
     // That rule as written for ansprechdruckSV with the comparison vergleich ("≤", or "≥" where the final
     // pressure is held on it): "pe ≤ psv − 0,5", "pe ≤ 0,9 × psv", numbers in the interface's format.
     static QString anlagenendRegel(double ansprechdruckSV, const QString& vergleich);
@@ -114,6 +128,9 @@ public:
     static double kleinsterAnsprechFuer(double mindestbetrieb);
     // pe ≥ p0 + 0.5: the volume formulas divide by pe − p0.
     static t_Regel regelAnlagenendUeberMindestbetrieb(double mindestbetrieb);
+    // pe ≤ psv − 0.5: the valve's margin above the final pressure, which no consent to a final pressure
+    // beyond the valve's share rule passes.
+    static t_Regel regelAnlagenendUnterAnsprech(double ansprechdruckSV);
     // pe ≤ the highest final pressure the valve allows (hoechsterAnlagenend), written as anlagenendRegel;
     // gehalten: the final pressure is held on that limit ("≥").
     static t_Regel regelAnlagenendVentil(double ansprechdruckSV, bool gehalten = false);
@@ -171,11 +188,18 @@ public:
     // final pressure's own limits.
     static void pruefeGeladeneVentildruecke(const TQuiranTools* tools, const t_LocalizedString& bereich,
                                             const t_GeladeneVentildruecke& teil);
+    // That check for a part whose valve and final pressure are typed through setAnsprech(v, false) and
+    // setAnlagenend(v, false), whose least valve is the one a load takes for its p0
+    // (kleinsterGeladenerAnsprech) and whose final pressure is written as anlagenendTag: the heating plant
+    // and the degassing part.
+    template <class Teil>
+    static void pruefeGeladeneVentildrueckeVon(Teil& teil, t_enumProgrammteil auslegenFuer,
+                                               const t_LocalizedString& bereich, QLatin1String anlagenendTag);
     // The least valve a load takes for p0 in the heating plant and the degassing part: a stored valve
     // ansprechdruckSV at or above the least one for p0 (regelAnsprech), else that one on the valve steps,
     // within the valves' range.
-    static t_Regel kleinsterGeladenerAnsprech(const TQuiranTools* tools, double ansprechdruckSV,
-                                              double mindestbetrieb);
+    static t_Regel kleinsterGeladenerAnsprech(const TQuiranTools* tools, t_enumProgrammteil auslegenFuer,
+                                              double ansprechdruckSV, double mindestbetrieb);
     // Standard margin in bar.
     static double cStandardDifferenz(const TQuiranTools* tools, t_enumProgrammteil auslegenFuer);
     // Vapour pressure of water or water/glycol in bar gauge.
@@ -186,6 +210,8 @@ public:
     double verdampfungsdruck() const;
     double standardNachspeisedruck() const;
     bool istHeizungsanlage() const { return auslegenFuer == HEIZUNGSANLAGE; }
+    // The proposed response pressure of this plant (checkAnsprechdruck with its vapour pressure).
+    double vorschlagAnsprech() const;
     // The proposed final pressure: eEnddruck, but never closer to p0 than the rule's 0.5 bar.
     double vorschlagAnlagenend() const;
 
@@ -226,14 +252,19 @@ public:
     // times schritt until they fit, so that no value, however large, costs more divisions than the picture
     // holds. No divisions for a top or step that is no number; an unten that is no number counts as 0.
     static t_Skalenteilung skalenteilung(double unten, double oben, double schritt, double d, int maxStufen);
+    // The frame of a level picture: the page's picture file, the unit text and its x.
+    struct t_Pegelrahmen {
+        QString bild;
+        QString einheit;
+        int einheitX = 0;
+    };
     // The frame of the level diagrams of the input pages and of the heating result: white ground, the
     // page's picture, the unit text and, for n > 0, the scale's divisions labelled with their values (every
     // second one where the divisions are lower than a line of text); the painter is left in grey. The
     // height of one division, none without a scale.
     static std::optional<int> zeichneSkala(QPainter& canvas, const TQuiranTools* tools, int fontSize,
                                            const QString& fontName, const QRect& clientRect,
-                                           const QString& bild, const QString& einheit, int einheitX,
-                                           const t_Skalenteilung& skala);
+                                           const t_Pegelrahmen& rahmen, const t_Skalenteilung& skala);
 
     // One bar of a level picture: its value in the unit of the scale, colour, label and the label's
     // vertical offset from the bar's top.
@@ -243,17 +274,16 @@ public:
         QString text;
         int versatz = 0;
     };
-    // What a level picture shows besides its bars: the page's picture file, the unit text and its x, the
-    // top value of the scale, the value of one division and the amount by which a top value just on a
-    // division stays below it (1 for temperatures, 0.1 for pressures).
+    // What a level picture shows besides its bars: its frame, the top value of the scale and the value of
+    // one division.
     struct t_Pegelskala {
-        QString bild;
-        QString einheit;
-        int einheitX = 0;
+        t_Pegelrahmen rahmen;
         double oben = 0.0;
         double schritt = 1.0;
-        double d = 0.1;
 
+        // The amount by which a top value just on a division stays below it: a tenth of a division (1 K on
+        // the temperature pictures, 0.1 bar on the pressure pictures).
+        double d() const { return schritt / 10.0; }
         // The number of divisions up to oben (see anzahlStufen).
         int stufen() const;
     };
@@ -282,12 +312,14 @@ public:
     // pressure above the highest one its valve allows, are brought within them and told as moved under
     // bereich, with a final pressure that followed the raised valve.
     void pruefeGeladeneWerte(const t_LocalizedString& bereich);
+    using TEingabeklasse::pruefeGeladeneWerte;
 
 private:
     // setMindestbetrieb and setAnsprech without telling the typed values they move: the setter that calls
     // them tells what moved across all of it.
     t_DialogueForPermission setzeMindestbetrieb(double value, bool internCalculate);
-    t_DialogueForPermission setzeAnsprech(double value, bool internCalculate);
+    // folge: the valve typed before, checked again after p0 changed.
+    t_DialogueForPermission setzeAnsprech(double value, bool internCalculate, bool folge = false);
     void pruefeAnlagenendUeberMindestbetrieb();
     // setAnlagenend; folge: the final pressure typed before is checked again against a changed valve, and
     // a move onto its limit is told as such.
@@ -297,3 +329,29 @@ private:
     // The plant's temperatures when its manager handed them in; not owned.
     const TAusdehnungTemperaturen* temperaturenDerAnlage = nullptr;
 };
+
+template <class Teil>
+void TAusdehnungDruecke::pruefeGeladeneVentildrueckeVon(Teil& teil, t_enumProgrammteil auslegenFuer,
+                                                        const t_LocalizedString& bereich,
+                                                        QLatin1String anlagenendTag) {
+    Teil* t = &teil;
+    const TQuiranTools* tools = teil.tools;
+    pruefeGeladeneVentildruecke(tools, bereich,
+                                {.grenzen =
+                                     [t, &bereich, anlagenendTag](bool nurAnlagenend) {
+                                         t->pruefeGeladeneWerte(bereich, anlagenendTag, nurAnlagenend);
+                                     },
+                                 .ansprech = [t] { return t->getAnsprech(); },
+                                 .anlagenend = [t] { return t->getAnlagenend(); },
+                                 .kleinsterAnsprech =
+                                     [t, tools, auslegenFuer] {
+                                         return kleinsterGeladenerAnsprech(
+                                             tools, auslegenFuer, t->getAnsprech(), t->getMindestbetrieb());
+                                     },
+                                 .hebeAnsprech = [t](double psv) { t->setAnsprech(psv, false); },
+                                 .setzeAnlagenend =
+                                     [t](double pe) {
+                                         t->setAnlagenend(pe, false);
+                                         return t->getAnlagenend();
+                                     }});
+}

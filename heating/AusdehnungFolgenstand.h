@@ -8,31 +8,29 @@
 
 #include "foundation/QuiranRegelmeldung.h"
 
-// The pressures a change of pst, pz, p0, psv or of the plant's limiter may move, and whether each was
+// The pressures a change of pst, pz, p0, psv or of the plant's limiter may move, each with whether it was
 // typed by hand.
 struct t_Druckstand {
-    double mindestbetrieb = 0.0;
-    double ansprech = 0.0;
-    double anlagenend = 0.0;
-    bool mindestbetriebManuell = false;
-    bool ansprechManuell = false;
-    bool anlagenendManuell = false;
+    TVorschlagswert mindestbetrieb;
+    TVorschlagswert ansprech;
+    TVorschlagswert anlagenend;
 };
 
 inline t_Druckstand druckstand(const TAusdehnungDruecke& d) {
-    return {d.getMindestbetrieb(),      d.getAnsprech(),      d.getAnlagenend(),
-            d.isManualMindestbetrieb(), d.isManualAnsprech(), d.isManualAnlagenend()};
+    return {{d.getMindestbetrieb(), d.isManualMindestbetrieb()},
+            {d.getAnsprech(), d.isManualAnsprech()},
+            {d.getAnlagenend(), d.isManualAnlagenend()}};
 }
 
 // Whether a pressure typed by hand before (vorher) other than eigener (the element of the value being
 // set) holds another figure now.
 inline bool getippteBewegt(const TAusdehnungDruecke& d, const t_Druckstand& vorher,
                            QLatin1String eigener = QLatin1String()) {
-    return (vorher.mindestbetriebManuell && d.getMindestbetrieb() != vorher.mindestbetrieb &&
+    return (vorher.mindestbetrieb.manuell && d.getMindestbetrieb() != vorher.mindestbetrieb &&
             eigener != XmlDruecke::mindestbetrieb) ||
-           (vorher.ansprechManuell && d.getAnsprech() != vorher.ansprech &&
+           (vorher.ansprech.manuell && d.getAnsprech() != vorher.ansprech &&
             eigener != XmlDruecke::ansprech) ||
-           (vorher.anlagenendManuell && d.getAnlagenend() != vorher.anlagenend &&
+           (vorher.anlagenend.manuell && d.getAnlagenend() != vorher.anlagenend &&
             eigener != XmlDruecke::anlagenend);
 }
 

@@ -305,11 +305,8 @@ t_DialogueForPermission TAusdehnungSystemElement::setVorlauf(double value) {
 t_DialogueForPermission TAusdehnungSystemElement::setRuecklauf(double value) {
     t_DialogueForPermission D = pruefeWert(XmlSystem::ruecklauf, value);
     const double v = getVorlauf();
-    const t_Regel unterVorlauf = TAusdehnungTemperaturen::regelRuecklauf(v);
-    if (value >= unterVorlauf.grenze) {
-        value = v - TAusdehnungTemperaturen::ABSTAND_RUECKLAUF;
-        D = regelDialog(tools, unterVorlauf, 1, EINHEIT_GRAD);
-    }
+    TAusdehnungTemperaturen::begrenzeRuecklauf(tools, eingabewerte().wert(XmlSystem::ruecklauf), v, value,
+                                               &D);
     if (!istGleich(value, ruecklauf, QUIRAN_EPS)) {
         if (!temperaturenManuell) {
             temperaturenManuell = true;

@@ -25,11 +25,6 @@ namespace {
 
 namespace X = XmlTemperaturen;
 
-// The refusal of a typed value that names the rule and its limit.
-t_DialogueForPermission ungueltig(const TQuiranTools* tools, const t_Regel& regel) {
-    return regelDialog(tools, regel, 1, EINHEIT_GRAD);
-}
-
 // What the page shows, in the expert mode or for a kind of calculation as the region has it.
 bool vorlaufSichtbar(bool expertenmodus, t_enumBerechnungsart art) {
     return expertenmodus || art != EN12828;
@@ -47,8 +42,7 @@ struct t_Temperaturstand {
     double tv = 0.0;
     double tr = 0.0;
     double regler = 0.0;
-    double stb = 0.0;
-    bool stbManuell = false;
+    TVorschlagswert stb;
     // The kind as stored; the region that may override it does not change within a setter.
     t_enumBerechnungsart berechnungsart = EN12828;
     // The plant's pressures, which the limiter's vapour pressure may move.
@@ -66,9 +60,13 @@ const TAusdehnungDruecke* druckeDerAnlage(const TAusdehnungBerechnung* anlage, t
 t_Temperaturstand temperaturstand(const TAusdehnungTemperaturen& t, t_enumBerechnungsart berechnungsart,
                                   const TAusdehnungBerechnung* anlage, t_enumProgrammteil teil) {
     const TAusdehnungDruecke* druecke = druckeDerAnlage(anlage, teil);
-    return {
-        t.getVorlauf(),  t.getRuecklauf(), t.getRegler(), t.getSTB(),
-        t.isManualSTB(), berechnungsart,   druecke,       druecke ? druckstand(*druecke) : t_Druckstand{}};
+    return {t.getVorlauf(),
+            t.getRuecklauf(),
+            t.getRegler(),
+            {t.getSTB(), t.isManualSTB()},
+            berechnungsart,
+            druecke,
+            druecke ? druckstand(*druecke) : t_Druckstand{}};
 }
 
 // eigene, followed by the message of every temperature the user typed before (vorher) other than eigener
@@ -124,7 +122,7 @@ t_DialogueForPermission meldeTemperaturfolgen(const TAusdehnungTemperaturen& t, 
             }));
         w.abEingabe(vorher.regler);
     }
-    if (eigener != X::stb && vorher.stbManuell) {
+    if (eigener != X::stb && vorher.stb.manuell) {
         w.beobachte(
             true, werte.wert(X::stb), [p] { return p->getSTB(); },
             TWertwaechter::Regel([p](double, double) { return T::regelSTB(p->getRegler()).text(); }));
@@ -228,17 +226,19 @@ TAusdehnungTemperaturen::TAusdehnungTemperaturen(TQuiranTools* toolsObject, doub
         setVorlaufIntern(vorlauf, true, true);
         setRuecklaufIntern(ruecklauf, true, true, true);
         setReglerIntern(reglerSoll, true);
-        setSTB(stbWert);
+        setzeSTB(stbWert, t_STBHerkunft::VORLAGE);
         setFrostschutz(frostschutzWert);
         setMembranschutzGewaehlt(membranschutz);
     } else {
-        berechnungsart = berechnungsartWert;
-        tv = vorlauf;
-        tr = ruecklauf;
-        regler = reglerSoll;
-        stb = stbWert;
-        frostschutz = frostschutzWert;
-        membranschutzGewaehlt = membranschutz;
+        uebernimm({.berechnungsart = berechnungsartWert,
+                   .tv = vorlauf,
+                   .tr = ruecklauf,
+                   .regler = reglerSoll,
+                   .stb = {stbWert, manualSTBWert},
+                   .frostschutz = frostschutzWert,
+                   .membranschutzGewaehlt = membranschutz,
+                   .expertenmodus = expertenmodusWert},
+                  false);
     }
 }
 
@@ -258,6 +258,17 @@ t_enumMembranschutz TAusdehnungTemperaturen::getMembranschutzGewaehlt() const {
 
 t_Regel TAusdehnungTemperaturen::regelRuecklauf(double tv) {
     return {tv, [](const t_Regelbezug&) { return QStringLiteral("tr < tv"); }};
+}
+
+bool TAusdehnungTemperaturen::begrenzeRuecklauf(const TQuiranTools* tools, const t_Eingabewert& wert,
+                                                double tv, double& value, t_DialogueForPermission* dlg) {
+    const t_Regel unterVorlauf = regelRuecklauf(tv);
+    if (!istGroesserGleich(value, unterVorlauf.grenze))
+        return false;
+    value = unterVorlauf.grenze - ABSTAND_RUECKLAUF;
+    if (dlg)
+        *dlg = abgewiesenDialog(tools, wert, unterVorlauf, value, 1);
+    return true;
 }
 
 t_Regel TAusdehnungTemperaturen::regelRegler(double tv) {
@@ -339,13 +350,12 @@ t_DialogueForPermission TAusdehnungTemperaturen::setRuecklaufIntern(double value
                                                                     bool expertenmodusAktiv) {
     // A follow (ohneMeldung) shows no refusal: none is written.
     t_DialogueForPermission D = pruefeWert(X::ruecklauf, value, !ohneMeldung);
-    const t_Regel unterVorlauf = regelRuecklauf(tv);
-    if (!istGleich(tv, 0.0, QUIRAN_EPS) && istGroesserGleich(value, unterVorlauf.grenze)) {
-        value = unterVorlauf.grenze - ABSTAND_RUECKLAUF;
-        if (!ohneMeldung)
-            D = ungueltig(tools, unterVorlauf);
-    }
-    bool erlaubt = permissionIfNecessary || !expertenmodusAktiv;
+    // A refused return stands where its rule puts it, as a return the program sets: the protection of the
+    // membranes is asked for a figure the user typed and keeps, not for one refused.
+    const bool abgewiesen =
+        !istGleich(tv, 0.0, QUIRAN_EPS) &&
+        begrenzeRuecklauf(tools, eingabewerte().wert(X::ruecklauf), tv, value, ohneMeldung ? nullptr : &D);
+    bool erlaubt = permissionIfNecessary || !expertenmodusAktiv || abgewiesen;
     pruefeMembranschutz(erlaubt, D, value);
     aendereWert(tr, value);
     return D;
@@ -389,15 +399,10 @@ t_DialogueForPermission TAusdehnungTemperaturen::setReglerIntern(double value, b
         setRuecklaufIntern(value - ABSTAND_VORLAUF_RUECKLAUF, true, false, true);
     }
     t_DialogueForPermission D = pruefeWert(X::regler, value, melden);
-    const t_Regel ueberVorlauf = regelRegler(tv);
-    if (istKleiner(value, ueberVorlauf.grenze)) {
-        value = ueberVorlauf.grenze;
-        if (melden)
-            D = ungueltig(tools, ueberVorlauf);
-    }
+    hebeAufGrenze(tools, regelRegler(tv), value, melden ? &D : nullptr, 1, EINHEIT_GRAD);
     // The limiter follows: a typed one that has to rise is told by the watcher of the setter.
     if (aendereWert(regler, value)) {
-        setzeSTB(stb.manuell ? stb.wert : value, false);
+        setzeSTB(stb.manuell ? stb.wert : value, t_STBHerkunft::FOLGE);
     }
     return D;
 }
@@ -411,16 +416,20 @@ t_DialogueForPermission TAusdehnungTemperaturen::setSTB(double value) {
     return meldeDruckfolgen(*druecke, tools, vorher, QLatin1String(), setzeSTB(value));
 }
 
-t_DialogueForPermission TAusdehnungTemperaturen::setzeSTB(double value, bool melden) {
+t_DialogueForPermission TAusdehnungTemperaturen::setzeSTB(double value, t_STBHerkunft herkunft) {
+    const bool melden = herkunft == t_STBHerkunft::GETIPPT;
     t_DialogueForPermission D = pruefeWert(X::stb, value, melden);
     const t_Regel ueberRegler = regelSTB(regler);
     const double minimum = ueberRegler.grenze;
-    if (istKleiner(value, minimum)) {
-        value = minimum;
-        if (melden)
-            D = ungueltig(tools, ueberRegler);
-    }
-    if (stb.aendere(value, minimum))
+    const bool bewegt = hebeAufGrenze(tools, ueberRegler, value, melden ? &D : nullptr, 1, EINHEIT_GRAD);
+    const bool geaendert = !istGleich(value, stb.wert, QUIRAN_EPS);
+    stb.wert = value;
+    // A limiter typed on its proposal is the proposal; one a rule moved stays the user's, so that a later
+    // move is told again. A follow leaves typed and derived as they were: a typed limiter that the set
+    // point's proposal meets is still the user's, a derived one that its limits hold still derived.
+    if (herkunft != t_STBHerkunft::FOLGE)
+        stb.manuell = (melden && bewegt) || !istGleich(value, minimum, QUIRAN_EPS);
+    if (geaendert)
         wendeDampfdruckAn();
     return D;
 }
@@ -564,6 +573,11 @@ double TAusdehnungTemperaturen::molenbruch(double antiF) {
     return (mw / 18.0) / (mw / 18.0 + mg / 58.3);
 }
 
+QString gefrierpunktRegel(const QString& symbol, const TQuiranTools* tools) {
+    return symbol + QStringLiteral(" ≥ ") +
+           TQuiranBLL::getLocalizedString(10432, QStringLiteral("Gefrierpunkt"), tools);
+}
+
 double gefrierpunkt(double antiF) {
     const double g = 1.0 - TAusdehnungTemperaturen::molenbruch(antiF);
     if (g < 0.001)
@@ -619,7 +633,7 @@ TAusdehnungTemperaturen::loadXML(TQuiranTools* toolsObject, TAusdehnungBerechnun
         toolsObject, w.tv, w.tr, w.regler, w.stb, w.frostschutz, berechnungsObject, w.stb.manuell,
         w.membranschutzGewaehlt, w.berechnungsart, w.expertenmodus, starteAnwendung, einsatzbereich);
     if (ohneSTB)
-        t->setSTB(0.0);
+        t->setzeSTB(0.0, t_STBHerkunft::VORLAGE);
     return t;
 }
 

@@ -38,6 +38,9 @@ using t_arrBerechnungsarten = QList<t_berechnungsartElement>;
 // The freezing point of a water/glycol mixture in °C; antiF is the glycol share 0..1. Plain water (a
 // glycol mole fraction below 0.001) gives +2 °C, a margin above 0 °C; 25 % glycol about -13.6 °C.
 double gefrierpunkt(double antiF);
+// The rule that the temperature symbol stays on or above that freezing point, in the user's language
+// ("tsmin ≥ Gefrierpunkt").
+QString gefrierpunktRegel(const QString& symbol, const TQuiranTools* tools);
 
 // The region of the user settings; NONE while the settings do not exist yet.
 t_enumRegionen heizungRegion(const TQuiranTools* tools);
@@ -139,6 +142,10 @@ public:
     // The rules between the temperatures, each with the limit it gives the value it bounds:
     // tr < tv (a return not below the flow is set ABSTAND_RUECKLAUF below it).
     static t_Regel regelRuecklauf(double tv);
+    // A return at or above the flow tv is refused: it becomes tv − ABSTAND_RUECKLAUF, and dlg (where
+    // given) names the rule and that figure as wert, the return's declaration, has it. Whether it moved.
+    static bool begrenzeRuecklauf(const TQuiranTools* tools, const t_Eingabewert& wert, double tv,
+                                  double& value, t_DialogueForPermission* dlg);
     // tmax ≥ tv.
     static t_Regel regelRegler(double tv);
     // tSTB ≥ tmax + ABSTAND_STB.
@@ -164,7 +171,11 @@ private:
                                                bool expertenmodusAktiv);
     // melden false: a follow whose caller shows no refusal, so none is written.
     t_DialogueForPermission setReglerIntern(double value, bool ohneNachfuehrung, bool melden = true);
-    t_DialogueForPermission setzeSTB(double value, bool melden = true);
+    // Where a limiter setting comes from: typed by the user, whose value a rule moves stays the user's; a
+    // template's or a missing one, the user's only where it is not the proposal; a follow of the set
+    // point, which leaves a typed limiter typed and a derived one derived.
+    enum class t_STBHerkunft { GETIPPT, VORLAGE, FOLGE };
+    t_DialogueForPermission setzeSTB(double value, t_STBHerkunft herkunft = t_STBHerkunft::GETIPPT);
     // The plant's pressures after a change of the vapour pressure (limiter setting or glycol share): p0
     // applied again, a typed one checked against pst + pd.
     void wendeDampfdruckAn();

@@ -196,8 +196,7 @@ const char* const FROST_SYMBOLE[] = {"tvk", "tsmin"};
 t_Wertregel TKaltwassernetzTemperaturen::frostRegel(int symbol) const {
     return {frostgrenze(),
             [](const t_Regelbezug& b) {
-                return QString::fromUtf8(FROST_SYMBOLE[b.index]) + QStringLiteral(" ≥ ") +
-                       TQuiranBLL::getLocalizedString(10432, QStringLiteral("Gefrierpunkt"), b.tools);
+                return gefrierpunktRegel(QString::fromUtf8(FROST_SYMBOLE[b.index]), b.tools);
             },
             {.tools = tools, .index = symbol}};
 }

@@ -156,23 +156,21 @@ double TNurEntgasungEingabe::vorschlagAnlagenend() const {
 
 namespace {
 
-// The valve and final pressure as they stood before a setter, and whether each was typed by hand.
+// The valve and final pressure as they stood before a setter, each with whether it was typed by hand.
 struct t_Ventilstand {
-    double ansprech = 0.0;
-    double anlagenend = 0.0;
-    bool ansprechManuell = false;
-    bool anlagenendManuell = false;
+    TVorschlagswert ansprech;
+    TVorschlagswert anlagenend;
 };
 
 t_Ventilstand ventilstand(const TNurEntgasungEingabe& e) {
-    return {e.getAnsprech(), e.getAnlagenend(), e.isManualAnsprech(), e.isManualAnlagenend()};
+    return {{e.getAnsprech(), e.isManualAnsprech()}, {e.getAnlagenend(), e.isManualAnlagenend()}};
 }
 
 // Whether a valve (other than eigener, the element being set) or a final pressure typed by hand before
 // (vorher) holds another figure now.
 inline bool ventilBewegt(const TNurEntgasungEingabe& e, const t_Ventilstand& vorher, QLatin1String eigener) {
-    return (vorher.ansprechManuell && e.getAnsprech() != vorher.ansprech && eigener != X::ansprech) ||
-           (vorher.anlagenendManuell && e.getAnlagenend() != vorher.anlagenend);
+    return (vorher.ansprech.manuell && e.getAnsprech() != vorher.ansprech && eigener != X::ansprech) ||
+           (vorher.anlagenend.manuell && e.getAnlagenend() != vorher.anlagenend);
 }
 
 // eigene, followed by the message of a valve (other than eigener, the element being set) and a final
@@ -183,7 +181,7 @@ t_DialogueForPermission meldeVentilfolgen(const TNurEntgasungEingabe& e, const T
                                           t_DialogueForPermission eigene) {
     using D = TAusdehnungDruecke;
     using E = TNurEntgasungEingabe;
-    const bool ansprechBeobachtet = eigener != X::ansprech && vorher.ansprechManuell;
+    const bool ansprechBeobachtet = eigener != X::ansprech && vorher.ansprech.manuell;
     const E* p = &e;
     TWertwaechter w(tools);
     if (ansprechBeobachtet) {
@@ -193,7 +191,7 @@ t_DialogueForPermission meldeVentilfolgen(const TNurEntgasungEingabe& e, const T
                 [p](double, double) { return D::regelAnsprech(p->getMindestbetrieb()).text(); }));
         w.abEingabe(vorher.ansprech);
     }
-    if (vorher.anlagenendManuell) {
+    if (vorher.anlagenend.manuell) {
         w.beobachte(
             true, E::eingabewerte().wert(X::anlagenend), [p] { return p->getAnlagenend(); },
             TWertwaechter::Regel([p](double vorher, double nachher) {
@@ -220,7 +218,7 @@ t_DialogueForPermission TNurEntgasungEingabe::setzeMindestbetrieb(double value) 
     if (aendereWert(mindestbetrieb, value)) {
         // The derived valve is the proposal, which setzeAnsprech takes for any lower value.
         if (ansprech.manuell)
-            setzeAnsprech(ansprech, false);
+            setzeAnsprech(ansprech, false, true);
         else
             setzeAnsprech(0.0, true);
     }
@@ -235,7 +233,7 @@ t_DialogueForPermission TNurEntgasungEingabe::setAnsprech(double value, bool int
     return meldeVentilfolgen(*this, tools, vorher, X::ansprech, std::move(D));
 }
 
-t_DialogueForPermission TNurEntgasungEingabe::setzeAnsprech(double value, bool internCalculate) {
+t_DialogueForPermission TNurEntgasungEingabe::setzeAnsprech(double value, bool internCalculate, bool folge) {
     t_DialogueForPermission D = pruefeWert(X::ansprech, value, !internCalculate);
     const double vorschlag = vorschlagAnsprech();
     if (internCalculate) {
@@ -243,11 +241,16 @@ t_DialogueForPermission TNurEntgasungEingabe::setzeAnsprech(double value, bool i
             value = vorschlag;
     } else {
         t_DialogueForPermission minimum = keinDialog;
-        value = TAusdehnungDruecke::anpassenAnsprechdruck(tools, value, mindestbetrieb, minimum);
+        value =
+            TAusdehnungDruecke::anpassenAnsprechdruck(tools, auslegenFuer, value, mindestbetrieb, minimum);
         if (minimum.haveToShow)
             D = minimum;
     }
-    if (ansprech.aendere(value, vorschlag))
+    const bool geaendert = ansprech.aendere(value, vorschlag);
+    // A valve typed before and checked again stays the user's, also where the proposal meets it.
+    if (folge)
+        ansprech.manuell = true;
+    if (geaendert)
         setzeAnlagenend(anlagenend, !anlagenend.manuell, true);
     return D;
 }
@@ -282,24 +285,7 @@ t_DialogueForPermission TNurEntgasungEingabe::setzeAnlagenend(double value, bool
 void TNurEntgasungEingabe::pruefeGeladeneWerte(const t_LocalizedString& bereich) {
     // The heating plant's load check: a valve below the least one its p0 asks for (as an older version
     // let it be stored) is raised to it, and its final pressure follows.
-    TAusdehnungDruecke::pruefeGeladeneVentildruecke(
-        tools, bereich,
-        {.grenzen =
-             [this, &bereich](bool nurAnlagenend) {
-                 TEingabeklasse::pruefeGeladeneWerte(bereich, X::anlagenend, nurAnlagenend);
-             },
-         .ansprech = [this] { return ansprech.wert; },
-         .anlagenend = [this] { return anlagenend.wert; },
-         .kleinsterAnsprech =
-             [this] {
-                 return TAusdehnungDruecke::kleinsterGeladenerAnsprech(tools, ansprech, mindestbetrieb);
-             },
-         .hebeAnsprech = [this](double psv) { setAnsprech(psv, false); },
-         .setzeAnlagenend =
-             [this](double pe) {
-                 setAnlagenend(pe, false);
-                 return anlagenend.wert;
-             }});
+    TAusdehnungDruecke::pruefeGeladeneVentildrueckeVon(*this, auslegenFuer, bereich, X::anlagenend);
     TAusdehnungTemperaturen::pruefeGeladenenGlykol(tools, bereich, X::frostschutz,
                                                    eingabewerte().wert(X::frostschutz), frostschutz);
 }

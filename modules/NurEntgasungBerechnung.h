@@ -114,11 +114,13 @@ public:
     // and a final pressure above the highest one its valve allows is set to that one; each is told as
     // moved under bereich, with a final pressure that followed the raised valve.
     void pruefeGeladeneWerte(const t_LocalizedString& bereich);
+    using TEingabeklasse::pruefeGeladeneWerte;
 
 private:
     t_DialogueForPermission setzeMindestbetrieb(double value);
     // setAnsprech without telling the values it moves: its caller's watch tells them.
-    t_DialogueForPermission setzeAnsprech(double value, bool internCalculate);
+    // folge: the valve typed before, checked again after po changed; it stays the user's.
+    t_DialogueForPermission setzeAnsprech(double value, bool internCalculate, bool folge = false);
     // setAnlagenend; folge: the final pressure is checked again against a changed valve, and a move onto
     // the valve's limit is told as such.
     t_DialogueForPermission setzeAnlagenend(double value, bool internCalculate, bool folge);

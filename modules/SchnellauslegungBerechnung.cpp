@@ -19,10 +19,7 @@
 namespace {
 
 namespace X = XmlSchnellauslegung;
-
-// The return temperature and the safety temperature limiter the quick sizing derives from the set point.
-constexpr double RUECKLAUF_ABSTAND = 20.0;
-constexpr double STB_ABSTAND = 5.0;
+using T = TAusdehnungTemperaturen;
 
 } // namespace
 
@@ -77,12 +74,14 @@ TSchnellauslegungSonstigerInput::loadXML(TQuiranTools* toolsObject, const QStrin
 }
 
 double TSchnellauslegungSonstigerInput::getRuecklauf() const {
-    const double r = regler - RUECKLAUF_ABSTAND;
+    // The heating plant's rules: the return as far below the flow as the kinds of calculation derive it,
+    // the limiter at its least distance above the set point.
+    const double r = regler - T::ABSTAND_VORLAUF_RUECKLAUF;
     return istKleiner(r, 0.0) ? 0.0 : r;
 }
 
 double TSchnellauslegungSonstigerInput::getSTB() const {
-    return regler + STB_ABSTAND;
+    return T::regelSTB(regler).grenze;
 }
 
 double TSchnellauslegungSonstigerInput::mindestinhalt(int erzeugerleistung) {

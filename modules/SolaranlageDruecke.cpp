@@ -43,9 +43,6 @@ constexpr double KLEINSTER_ANSPRECH = 6.0;
 // The final pressure a vessel needs above p0: pe ≥ 1.25 × p0 + 0.25.
 constexpr double DRUCKZUSCHLAG = 0.25;
 
-// The final pressure stays this far above p0, and this far below the valve's response pressure.
-constexpr double ABSTAND_MINDESTBETRIEB = 0.5;
-constexpr double ABSTAND_ANSPRECH = 0.5;
 // The share of its response pressure that a final pressure may reach with a valve of at least the solar
 // valves' floor: the final pressure's rule of every part above 5 bar.
 const double ANTEIL_VENTIL = TAusdehnungDruecke::hoechsterAnlagenend(KLEINSTER_ANSPRECH) / KLEINSTER_ANSPRECH;
@@ -60,10 +57,12 @@ double kleinsterAnlagenend(double p0) {
     return DRUCKVERHAELTNIS * p0 + DRUCKZUSCHLAG;
 }
 
-// A typed response pressure on the nearest step of the valves: half bars, from 6 bar whole bars.
+// A typed response pressure on the step of the valves at or below it: half bars, from 6 bar whole bars.
+// The typed figure is the highest pressure the user lets the plant see; a valve above it would let the
+// plant see more.
 double aufVentilraster(double psv) {
-    const double halb = std::round(psv * 2.0) / 2.0;
-    return istGroesserGleich(halb, KLEINSTER_ANSPRECH) ? std::max(std::round(psv), KLEINSTER_ANSPRECH) : halb;
+    const double ganz = std::floor(psv + 1e-9);
+    return istGroesserGleich(ganz, KLEINSTER_ANSPRECH) ? ganz : std::floor(psv * 2.0 + 1e-9) / 2.0;
 }
 
 // Whether two figures are one as the page shows them with stellen decimals.
@@ -225,6 +224,20 @@ double TSolaranlageDruecke::mindestbetriebBei(double pv, bool mitZuschlag) const
 }
 
 double TSolaranlageDruecke::verdampfungFuer(double psv, bool ventilGetippt) const {
+    return verdampfungBei(psv, ventilGetippt,
+                          mindestbetrieb.manuell ? std::optional<double>(mindestbetrieb.wert) : std::nullopt);
+}
+
+double TSolaranlageDruecke::abgeleiteterMindestbetrieb() const {
+    const TSolaranlageTemperaturen* t = temperaturen();
+    if (!t)
+        return mindestbetriebBei(0.0, true);
+    const double td = verdampfungBei(ansprech, ansprech.manuell, std::nullopt);
+    return mindestbetriebBei(TAusdehnungDruecke::verdampfungsdruck(td, t->getFrostschutz() / 100.0), true);
+}
+
+double TSolaranlageDruecke::verdampfungBei(double psv, bool ventilGetippt,
+                                           std::optional<double> getipptesP0) const {
     const TSolaranlageTemperaturen* t = temperaturen();
     if (!t)
         return 0.0;
@@ -233,8 +246,9 @@ double TSolaranlageDruecke::verdampfungFuer(double psv, bool ventilGetippt) cons
     const double start =
         t->isManualVerdampfungstemperatur() ? t->getVerdampfungstemperatur() : t->getStillstand();
     // Only a p0 that follows the vapour pressure comes down with the evaporation temperature.
-    const bool ventil = ventilGetippt && !mindestbetrieb.manuell && !istKleiner(psv, KLEINSTER_ANSPRECH);
-    const t_Verdampfungsfrage frage{start, antiF, grundlast, ventil ? psv : 0.0, ventil};
+    const bool ventil = ventilGetippt && !getipptesP0 && !istKleiner(psv, KLEINSTER_ANSPRECH);
+    const double p0 = getipptesP0.value_or(0.0);
+    const t_Verdampfungsfrage frage{start, antiF, grundlast, ventil ? psv : 0.0, p0};
     if (letzteVerdampfungGilt && frage == letzteVerdampfungsfrage)
         return letzteVerdampfung;
     const auto antwort = [&](double td) {
@@ -243,7 +257,12 @@ double TSolaranlageDruecke::verdampfungFuer(double psv, bool ventilGetippt) cons
         letzteVerdampfungGilt = true;
         return td;
     };
+    // A typed p0 holds: the fluid evaporates where its vapour pressure passes what p0 leaves above the
+    // static pressure and the pump's differential.
     double td = gesenkteVerdampfung(start, antiF, std::max(MAX_MINDESTBETRIEB - grundlast + 0.00001, 0.0));
+    if (getipptesP0)
+        return antwort(
+            gesenkteVerdampfung(td, antiF, std::max(p0 - statisch - druckDiffUmwaelz + 0.00001, 0.0)));
     if (!ventil)
         return antwort(td);
     // The highest p0 whose final pressure the valve still allows.
@@ -334,32 +353,23 @@ QString TSolaranlageDruecke::ansprechRegel() const {
 }
 
 t_Regel TSolaranlageDruecke::regelAnlagenendUnten() const {
-    return {mindestbetrieb + ABSTAND_MINDESTBETRIEB, [](const t_Regelbezug&) {
-                return QStringLiteral("pe ≥ po + %1").arg(zahlText(ABSTAND_MINDESTBETRIEB, 1));
-            }};
+    return TAusdehnungDruecke::regelAnlagenendUeberMindestbetrieb(mindestbetrieb);
 }
 
 t_Regel TSolaranlageDruecke::regelAnlagenendOben() const {
-    return {ansprech - ABSTAND_ANSPRECH, [](const t_Regelbezug&) {
-                return QStringLiteral("pe ≤ psv − %1").arg(zahlText(ABSTAND_ANSPRECH, 1));
-            }};
+    return TAusdehnungDruecke::regelAnlagenendUnterAnsprech(ansprech);
 }
 
 t_Regel TSolaranlageDruecke::regelAnlagenendVentil() const {
-    const double psv = ansprech;
-    return {TAusdehnungDruecke::hoechsterAnlagenend(psv),
-            [](const t_Regelbezug& r) {
-                return TAusdehnungDruecke::anlagenendRegel(r.zahl, QStringLiteral("≤"));
-            },
-            {.zahl = psv}};
+    return TAusdehnungDruecke::regelAnlagenendVentil(ansprech);
 }
 
-t_DialogueForPermission TSolaranlageDruecke::ansprechUnterMinimum() const {
+t_DialogueForPermission TSolaranlageDruecke::ansprechUnterMinimum(double stehend) const {
     const t_Regel r = regelAnsprech();
     // The floor alone has no formula of values to name.
-    if (!istGroesser(r.grenze, KLEINSTER_ANSPRECH))
+    if (!istGroesser(r.grenze, KLEINSTER_ANSPRECH) && istGleich(stehend, KLEINSTER_ANSPRECH, QUIRAN_EPS))
         return grenzDialog(tools, QStringLiteral("psv ≥"), KLEINSTER_ANSPRECH, 1, EINHEIT_BAR);
-    return ungueltig(tools, r);
+    return abgewiesenDialog(tools, eingabewerte().wert(X::ansprech), r, stehend, 1);
 }
 
 t_Regel TSolaranlageDruecke::regelVerdampfung(double vorher) const {
@@ -370,7 +380,8 @@ t_Regel TSolaranlageDruecke::regelVerdampfung(double vorher) const {
     if (istGleich(td, t->getStillstand(), QUIRAN_EPS))
         return t->regelVerdampfungStillstand();
     // Where p0 at most 7 bar alone brings the temperature from where it started to where it stands, that
-    // is its rule; otherwise the final pressure a typed valve allows took it further.
+    // is its rule; otherwise a typed p0 holds it where its vapour pressure passes what p0 leaves, or the
+    // final pressure a typed valve allows took it further.
     const double start = t->isManualVerdampfungstemperatur() ? std::max(vorher, td) : t->getStillstand();
     const double grundlast = statisch + druckDiffUmwaelz + mindestbetriebZuschlag;
     const double nurDruck = gesenkteVerdampfung(start, t->getFrostschutz() / 100.0,
@@ -383,6 +394,8 @@ t_Regel TSolaranlageDruecke::regelVerdampfung(double vorher) const {
                              grenzeMitEinheit(r.tools, MAX_MINDESTBETRIEB, 1, EINHEIT_BAR));
                 },
                 {.tools = tools}};
+    if (mindestbetrieb.manuell)
+        return {td, [](const t_Regelbezug&) { return QStringLiteral("pst + dpp + pd ≤ po"); }};
     return {td, [](const t_Regelbezug&) {
                 return QStringLiteral("%1 × po + %2 ≤ %3 × psv")
                     .arg(zahlText(DRUCKVERHAELTNIS, 2), zahlText(DRUCKZUSCHLAG, 2),
@@ -437,7 +450,7 @@ void TSolaranlageDruecke::wendeMindestbetriebAn() {
 
 void TSolaranlageDruecke::wendeAnsprechAn() {
     if (ansprech.manuell)
-        setzeAnsprech(ansprech, false);
+        setzeAnsprech(ansprech, false, true);
     else
         setzeAnsprech(vorschlagAnsprechdruck(false, 0.0, mindestbetrieb), true);
 }
@@ -446,11 +459,11 @@ void TSolaranlageDruecke::wendeAnlagenendAn(bool ventilGeaendert) {
     // A typed final pressure under the same valve keeps the consent it was typed with; under another valve
     // it is held to the highest one that valve allows.
     if (anlagenend.manuell && !ventilGeaendert)
-        setzeAnlagenend(anlagenend, true, false);
+        setzeAnlagenend(anlagenend, true, false, true);
     else
         setzeAnlagenend(anlagenend.manuell ? anlagenend
                                            : TAusdehnungDruecke::eEnddruck(tools, ansprech, auslegenFuer),
-                        true, true);
+                        true, true, anlagenend.manuell);
 }
 
 t_DialogueForPermission TSolaranlageDruecke::setStatisch(double value) {
@@ -467,10 +480,10 @@ t_DialogueForPermission TSolaranlageDruecke::setStatisch(double value) {
         const t_Wertgrenzen& grenzen = eingabewerte().wert(X::statisch).grenzen;
         const t_Regel regel = regelStatisch();
         if (istStatischMitPumpeErlaubt(statisch, druckDiffUmwaelz) && innen(statisch, grenzen))
-            return ungueltig(tools, regel);
+            return abgewiesenDialog(tools, eingabewerte().wert(X::statisch), regel, statisch, 1);
         if (innen(druckDiffUmwaelz, eingabewerte().wert(X::druckdiffUmwaelz).grenzen))
             value = std::max(std::min(value, regel.grenze), grenzen.Min);
-        D = ungueltig(tools, regel);
+        D = abgewiesenDialog(tools, eingabewerte().wert(X::statisch), regel, value, 1);
     }
     if (aendereWert(statisch, value))
         setzeMindestbetrieb(mindestbetrieb.manuell ? mindestbetrieb : eSolarMindestbetriebsdruck(false), true,
@@ -486,8 +499,8 @@ t_DialogueForPermission TSolaranlageDruecke::setDruckDiffUmwaelz(double value) {
         // pressure never allowed (a damaged file) would stay beyond every limit: it becomes the largest
         // the static pressure allows.
         const t_Regel regel = regelDruckdifferenz();
-        D = ungueltig(tools, regel);
         value = istStatischMitPumpeErlaubt(statisch, druckDiffUmwaelz) ? druckDiffUmwaelz : regel.grenze;
+        D = abgewiesenDialog(tools, eingabewerte().wert(X::druckdiffUmwaelz), regel, value, 1);
     }
     if (aendereWert(druckDiffUmwaelz, value))
         setzeMindestbetrieb(mindestbetrieb.manuell ? mindestbetrieb : eSolarMindestbetriebsdruck(false), true,
@@ -501,10 +514,12 @@ t_DialogueForPermission TSolaranlageDruecke::setMindestbetrieb(double value, boo
 }
 
 t_DialogueForPermission TSolaranlageDruecke::setzeMindestbetrieb(double value, bool intern, int decimals) {
+    // A p0 typed before and applied again is held to the rule it was typed against, and stays the user's.
+    const bool folge = intern && mindestbetrieb.manuell;
     t_DialogueForPermission D = pruefeWert(X::mindestbetrieb, value);
     // The rule asks for the vapour pressure at the evaporation temperature the pressures leave.
     wendeVerdampfungAn();
-    const t_Regel regel = regelMindestbetrieb(intern);
+    const t_Regel regel = regelMindestbetrieb(intern && !folge);
     if (istKleiner(value, regel.grenze)) {
         const bool gesehen =
             decimals >= 0 && std::abs(value - regel.grenze) < std::pow(10.0, -decimals) / 2.0;
@@ -514,9 +529,10 @@ t_DialogueForPermission TSolaranlageDruecke::setzeMindestbetrieb(double value, b
     }
     bool gespeichert = false;
     if (!istGleich(value, mindestbetrieb, QUIRAN_EPS)) {
-        const double vorschlag = intern ? regel.grenze : regelMindestbetrieb(true).grenze;
+        // A typed p0 is the proposal where it is the one a derived p0 would have.
+        const double vorschlag = intern ? regel.grenze : abgeleiteterMindestbetrieb();
         mindestbetrieb = value;
-        mindestbetrieb.manuell = !istGleich(value, vorschlag, QUIRAN_EPS);
+        mindestbetrieb.manuell = folge || !istGleich(value, vorschlag, QUIRAN_EPS);
         gespeichert = true;
     }
     if (gespeichert || intern)
@@ -529,7 +545,7 @@ t_DialogueForPermission TSolaranlageDruecke::setAnsprech(double value, bool inte
     return folgen.melde(setzeAnsprech(value, internCalculate));
 }
 
-t_DialogueForPermission TSolaranlageDruecke::setzeAnsprech(double value, bool internCalculate) {
+t_DialogueForPermission TSolaranlageDruecke::setzeAnsprech(double value, bool internCalculate, bool folge) {
     t_DialogueForPermission D = pruefeWert(X::ansprech, value);
     if (internCalculate) {
         value = vorschlagAnsprechdruck(false, value, mindestbetrieb);
@@ -539,8 +555,8 @@ t_DialogueForPermission TSolaranlageDruecke::setzeAnsprech(double value, bool in
         // steps takes the nearest step, and says so.
         const double gestuft = aufVentilraster(value);
         if (istKleiner(gestuft, kleinsterAnsprechFuer(gestuft, true))) {
-            D = ansprechUnterMinimum();
             value = vorschlagAnsprechdruck(false, 0.0, mindestbetrieb);
+            D = ansprechUnterMinimum(value);
         } else {
             if (!D.haveToShow && !gleicheFigur(gestuft, value, 1)) {
                 const t_Eingabewert& w = eingabewerte().wert(X::ansprech);
@@ -553,6 +569,9 @@ t_DialogueForPermission TSolaranlageDruecke::setzeAnsprech(double value, bool in
     }
     const double vorher = ansprech;
     ansprech.aendere(value, ansprechVorschlag());
+    // A valve typed before and applied again stays the user's, also where the proposal meets it.
+    if (folge)
+        ansprech.manuell = true;
     // The evaporation temperature the valve leaves, and p0 with it.
     if (wendeVerdampfungAn())
         wendeMindestbetriebAn();
@@ -567,16 +586,12 @@ t_DialogueForPermission TSolaranlageDruecke::setAnlagenend(double value, bool pe
 }
 
 t_DialogueForPermission TSolaranlageDruecke::setzeAnlagenend(double value, bool permissionIfNecessary,
-                                                             bool internCalculate) {
+                                                             bool internCalculate, bool folge) {
     t_DialogueForPermission D = pruefeWert(X::anlagenend, value);
     const double e = TAusdehnungDruecke::eEnddruck(tools, ansprech, auslegenFuer);
     if (internCalculate && istGroesser(value, e))
         value = e;
-    const t_Regel unten = regelAnlagenendUnten();
-    if (istKleiner(value, unten.grenze)) {
-        value = unten.grenze;
-        D = ungueltig(tools, unten);
-    }
+    hebeAufGrenze(tools, regelAnlagenendUnten(), value, &D, 1, EINHEIT_BAR);
     if (!internCalculate) {
         const t_Regel oben = regelAnlagenendOben();
         if (istGroesser(value, oben.grenze)) {
@@ -598,6 +613,8 @@ t_DialogueForPermission TSolaranlageDruecke::setzeAnlagenend(double value, bool 
         }
     }
     anlagenend.aendere(value, e);
+    if (folge)
+        anlagenend.manuell = true;
     return D;
 }
 

@@ -9,6 +9,7 @@
 #include <QString>
 
 #include <memory>
+#include <optional>
 
 class QPainter;
 class TSolaranlageTemperaturen;
@@ -137,8 +138,10 @@ private:
     // The setters without a watch of their own: the setter that calls them tells what moved across all
     // of it (TSolarFolgen).
     t_DialogueForPermission setzeMindestbetrieb(double value, bool intern, int decimals);
-    t_DialogueForPermission setzeAnsprech(double value, bool internCalculate);
-    t_DialogueForPermission setzeAnlagenend(double value, bool permissionIfNecessary, bool internCalculate);
+    // folge: a value typed before, applied again after the values before it changed: it stays the user's.
+    t_DialogueForPermission setzeAnsprech(double value, bool internCalculate, bool folge = false);
+    t_DialogueForPermission setzeAnlagenend(double value, bool permissionIfNecessary, bool internCalculate,
+                                            bool folge = false);
     TSolaranlageTemperaturen* temperaturen() const;
     // p0 for the vapour pressure pv: pst + dpp + pv, with the surcharge where asked; the surcharge
     // shrinks where it would take p0 above its highest (at the lowest evaporation temperature, where
@@ -146,13 +149,18 @@ private:
     double mindestbetriebBei(double pv, bool mitZuschlag) const;
     // Brings the evaporation temperature to verdampfungFuer the valve as it stands; whether it changed.
     bool wendeVerdampfungAn();
+    // verdampfungFuer for a p0 typed as getipptesP0, or for a derived one.
+    double verdampfungBei(double psv, bool ventilGetippt, std::optional<double> getipptesP0) const;
+    // The p0 a derived one would have with the values as they stand.
+    double abgeleiteterMindestbetrieb() const;
     // The least valve for the p0 that the valve psv leaves: a derived p0 at the evaporation temperature
     // verdampfungFuer gives.
     double kleinsterAnsprechFuer(double psv, bool ventilGetippt) const;
     // The proposal a typed valve is measured against: the one for the p0 that no typed valve lowers.
     double ansprechVorschlag() const;
-    // The refusal of a psv below the least one for p0, naming the rule that gives it.
-    t_DialogueForPermission ansprechUnterMinimum() const;
+    // The refusal of a psv below the least one for p0, naming the rule that gives it and the valve that
+    // stands instead (stehend) where that is not the rule's limit.
+    t_DialogueForPermission ansprechUnterMinimum(double stehend) const;
     void wendeAnsprechAn();
     // The final pressure applied again after the valve or p0 moved: a derived one to the proposal, a typed
     // one checked; where the valve moved, a typed one above the highest it allows comes down to that.
@@ -165,8 +173,10 @@ private:
         double start = 0.0;
         double antiF = 0.0;
         double grundlast = 0.0;
+        // A typed valve that may lower the temperature; 0 where there is none.
         double psv = 0.0;
-        bool ventil = false;
+        // A typed p0 that holds it; 0 for a derived one.
+        double p0 = 0.0;
         bool operator==(const t_Verdampfungsfrage&) const = default;
     };
     mutable t_Verdampfungsfrage letzteVerdampfungsfrage{};

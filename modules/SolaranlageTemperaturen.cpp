@@ -239,10 +239,7 @@ t_Regel TSolaranlageTemperaturen::regelVerdampfungStillstand() const {
 
 t_Regel TSolaranlageTemperaturen::regelSystemtemperaturUnten() const {
     return {gefrierpunkt(frostschutz / 100.0),
-            [](const t_Regelbezug& r) {
-                return QStringLiteral("tsmin ≥ ") +
-                       getLocalizedString(10432, QStringLiteral("Gefrierpunkt"), r.tools);
-            },
+            [](const t_Regelbezug& r) { return gefrierpunktRegel(QStringLiteral("tsmin"), r.tools); },
             {.tools = tools}};
 }
 

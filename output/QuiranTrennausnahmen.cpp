@@ -37,6 +37,7 @@ const char* const DEUTSCH[] = {
     "quel-len-an-la-ge",
     "rest-wär-me",
     "schlamm-ab-schei-der",
+    "schnell-aus-le-gung",
     "schnell-ent-lüf-ter",
     "soft-ware",
     "sprüh-rohr-ent-ga-sung",

@@ -32,12 +32,6 @@ QString zahl(double w) {
 
 } // namespace
 
-bool haltenUngeprueft(const QString& teil) {
-    // Parts whose typed values a call may still replace without a word.
-    static const QStringList NOCH_NICHT{QStringLiteral("heating"), QStringLiteral("solar")};
-    return NOCH_NICHT.contains(teil);
-}
-
 QList<double> werteUm(double min, double max, double schritt, int innen) {
     QList<double> w{min - schritt, min};
     const double n = std::floor((max - min) / schritt);

@@ -4,7 +4,7 @@
 // with values inside and beyond its limits, run on a fresh plant each. After every call every rule of
 // the part must hold, the value just typed must be held unless that call's message says why, a value the
 // plant derived must not have become typed, and a typed value that a call moved must be told by that
-// call's message; at the end
+// call's message, also after an earlier move of it was told; at the end
 // the design must equal the one that typing the last value of every input on a fresh plant gives, unless
 // a message in the sequence said why not, and a typed value the plant holds otherwise must have been told. A
 // failing sequence is shortened to the smallest one that still fails before it is reported, with its seed.
@@ -68,10 +68,6 @@ QString beschreibe(const QList<t_Eingabe>& eingaben, const t_Folge& folge);
 // shortened, and what broke in it.
 QString pruefe(const QList<t_Eingabe>& eingaben, const t_Plan& plan, const t_Lauf& lauf);
 
-// Whether the part named teil is left out of the checks of the value just typed (held, or told by its
-// call) and of derived values that become typed: parts not yet brought to them name themselves here.
-bool haltenUngeprueft(const QString& teil);
-
 // How a part is typed at random on a plant of type Anlage.
 template <class Anlage> struct t_Tippteil {
     struct t_Wert {
@@ -94,7 +90,7 @@ template <class Anlage> struct t_Tippteil {
         // must name it.
         QString nennt{};
     };
-    // The part's name, as haltenUngeprueft knows it.
+    // The part's name.
     QString name;
     // A fresh plant; the one made before is gone by then.
     std::function<std::unique_ptr<Anlage>()> neu;
@@ -120,8 +116,7 @@ template <class Anlage, class Wert> bool erreichtSetter(const Wert& w, const Anl
 
 // The run of a sequence on the plant of teil, with the checks described at the top.
 template <class Anlage> t_Lauf tipplauf(const t_Tippteil<Anlage>& teil) {
-    const bool halten = !haltenUngeprueft(teil.name);
-    return [teil, halten](const t_Folge& folge) -> QString {
+    return [teil](const t_Folge& folge) -> QString {
         std::unique_ptr<Anlage> a = teil.neu();
         if (teil.vorbereiten)
             teil.vorbereiten(*a);
@@ -140,21 +135,22 @@ template <class Anlage> t_Lauf tipplauf(const t_Tippteil<Anlage>& teil) {
             QList<bool> abgeleitet(teil.eingaben.size(), false);
             for (qsizetype e = 0; e < teil.eingaben.size(); ++e) {
                 const auto& andere = teil.eingaben.at(e);
-                if (e != s.eingabe && zuletzt.at(e) && andere.lesen &&
-                    (!andere.getippt || andere.getippt(*a)))
+                // A typed value stays the user's after a move that was told (unless the move gave it back to
+                // the plant, below): a later move is told again.
+                if (e != s.eingabe && zuletzt.at(e) && andere.lesen)
                     vorher[e] = andere.lesen(*a);
                 abgeleitet[e] = e != s.eingabe && andere.getippt && !andere.getippt(*a);
             }
             const QString meldung = w.setze(*a, s.wert);
             if (!meldung.isEmpty())
                 letzteMeldung = i;
-            if (halten && meldung.isEmpty() && w.lesen && !gleichAufStellen(s.wert, w.lesen(*a), w.stellen))
+            if (meldung.isEmpty() && w.lesen && !gleichAufStellen(s.wert, w.lesen(*a), w.stellen))
                 return QStringLiteral("step %1 typed %2 = %3, which holds %4 without a word")
                     .arg(i + 1)
                     .arg(w.name)
                     .arg(s.wert)
                     .arg(w.lesen(*a));
-            for (qsizetype e = 0; halten && e < teil.eingaben.size(); ++e)
+            for (qsizetype e = 0; e < teil.eingaben.size(); ++e)
                 if (abgeleitet.at(e) && teil.eingaben.at(e).getippt(*a))
                     return QStringLiteral("step %1 (%2 = %3) made the derived %4 typed")
                         .arg(i + 1)
@@ -184,6 +180,12 @@ template <class Anlage> t_Lauf tipplauf(const t_Tippteil<Anlage>& teil) {
                         .arg(nachher)
                         .arg(meldung);
             }
+            // A step that gave a typed value back to the plant, told where it moved (a typed reserve replaced
+            // by the contents' proposal, or one the contents now propose themselves), ends the user's claim
+            // on it: it follows its inputs from then on.
+            for (qsizetype e = 0; e < teil.eingaben.size(); ++e)
+                if (vorher.at(e) && teil.eingaben.at(e).getippt && !teil.eingaben.at(e).getippt(*a))
+                    zuletzt[e].reset();
             zuletzt[s.eingabe] = i;
             if (w.getippt && !w.getippt(*a))
                 zuletzt[s.eingabe].reset();

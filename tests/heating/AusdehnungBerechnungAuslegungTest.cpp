@@ -1,7 +1,14 @@
 #include "AusdehnungBerechnungTestSupport.h"
 #include "AuslegungTestSupport.h"
 
+#include "foundation/QuiranLadeverluste.h"
+#include "foundation/QuiranProgrammteil.h"
+#include "foundation/QuiranProjekt.h"
 #include "foundation/Vizuruz_Converter.h"
+#include "modules/ModulFabriken.h"
+
+#include <QFile>
+#include <QScopeGuard>
 
 #include <cmath>
 
@@ -103,10 +110,11 @@ const Kennzahlen KENNZAHLEN[] = {
     {"5 MW at 6 bar", GERMANY, 5000, 6.0, 1.0, 75.0, "8323020", 1.962, true, 343.59},
     {"Switzerland, 20 kW", SWITZERLAND, 20, 0.0, 1.0, 75.0, "8306025", 1.947, false, 175.74},
     {"Switzerland, 500 kW", SWITZERLAND, 500, 0.0, 1.0, 75.0, "8323010", 1.605, true, 86.19},
-    {"Switzerland, pst 1.6 and limiter at 110 °C, 20 kW", SWITZERLAND, 20, 0.0, 1.6, 110.0, "8307000", 2.739,
+    // The region's final pressure psv / 1.3 stays 0.5 bar above p0 2.33: psv 4.0, pe 3.08.
+    {"Switzerland, pst 1.6 and limiter at 110 °C, 20 kW", SWITZERLAND, 20, 0.0, 1.6, 110.0, "8307000", 2.973,
      false, 175.74},
-    {"Switzerland, pst 1.6 and limiter at 110 °C, 500 kW", SWITZERLAND, 500, 0.0, 1.6, 110.0, "8323020",
-     2.588, true, 86.19},
+    {"Switzerland, pst 1.6 and limiter at 110 °C, 500 kW", SWITZERLAND, 500, 0.0, 1.6, 110.0, "8323010",
+     2.657, true, 86.19},
 };
 
 TEST_F(Heizungsauslegung, AVesselFilledAtThePrintedPressureStaysBelowTheFinalPressureWhenHot) {
@@ -155,6 +163,52 @@ TEST_F(Heizungsauslegung, AVesselFilledAtThePrintedPressureStaysBelowTheFinalPre
         EXPECT_LT(r.wasservorlageInh, 0.0);
         EXPECT_LT(r.wasservorlageEff, 0.0);
     }
+}
+
+// A Swiss project an older version saved with an inflow pressure of 5 bar, a typed valve of 6.0 bar (the
+// least one it took then for p0 5) and the Dorviken station chosen with its control vessel and insulation.
+// The load raises the valve to the least one p0 needs, on the region's half-bar steps 6.5 bar, no further,
+// and tells it; the station still serves that valve, and the project keeps it.
+TEST_F(Heizungsauslegung, ASwissProjectOfAnOlderVersionOpensWithItsChosenStation) {
+    // The parts of a project are opened through the factories the program installs.
+    TQuiranFabriken fabriken;
+    installiereModulFabriken(fabriken);
+    setQuiranFabriken(std::move(fabriken));
+    const auto ohneFabriken = qScopeGuard([] { setQuiranFabriken({}); });
+    region(SWITZERLAND);
+    QFile datei(QStringLiteral(QUIRAN_HEIZUNGTESTDATEN "/schweiz_station_vorversion.xml"));
+    ASSERT_TRUE(datei.open(QIODevice::ReadOnly));
+    const QString teile = QString::fromUtf8(datei.readAll());
+    ASSERT_TRUE(teile.contains(QStringLiteral("<ansprech>6.000000000</ansprech>")));
+    tools->neuesProjekt();
+    anlage();
+    tools->getProjektverwaltung()->setProjektnummer(QStringLiteral("Station"));
+    bool erlaubnis = false;
+    ASSERT_TRUE(tools->saveProject(erlaubnis, false).isItJustAMessage);
+    ASSERT_TRUE(tools->saveFileForProject(teile, EXT_TEILE));
+    tools->neuesProjekt();
+    tools->getLadeverluste().leere();
+    ASSERT_TRUE(tools->ladeProjekt(QStringLiteral("Station"), QString()));
+
+    TAusdehnungBerechnung* m = tools->getHeizungsanlage();
+    ASSERT_NE(m, nullptr);
+    const TAusdehnungDruecke& d = *m->getDruecke();
+    EXPECT_DOUBLE_EQ(d.getMindestbetrieb(), 5.0);
+    EXPECT_DOUBLE_EQ(d.getAnsprech(), 6.5);
+    EXPECT_TRUE(d.isManualAnsprech());
+    EXPECT_DOUBLE_EQ(d.getAnlagenend(), 5.5);
+    QStringList gemeldet;
+    for (const t_Ladeanpassung& a : tools->getLadeverluste().anpassungen())
+        gemeldet.append(anpassungText(tools, a).replace(QChar(0x00A0), QLatin1Char(' ')));
+    EXPECT_TRUE(gemeldet.join(u'|').contains(QStringLiteral("psv 6.0 → 6.5 bar(ü), psv ≥ (po + 0.5) / 0.9")))
+        << gemeldet.join(u'|').toStdString();
+
+    const TAusdehnungAuslegung* W = m->getHeizungAuslegung(-1);
+    ASSERT_NE(W, nullptr);
+    EXPECT_TRUE(W->getDSAusgewaehlt());
+    EXPECT_EQ(W->dsErgebnisRecord().Bezeichnung, QStringLiteral("Dorviken VS 2-1/60"));
+    EXPECT_FALSE(W->dsErgebnisRecord().arrSteuergefaess.isEmpty());
+    EXPECT_TRUE(W->getDsDorviWaermedaemmung());
 }
 
 TEST_F(Heizungsauslegung, IndividuallyProtectedGeneratorsGetVesselSizingsOfTheirOwn) {

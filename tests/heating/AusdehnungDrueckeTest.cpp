@@ -8,13 +8,6 @@
 
 namespace {
 
-// A refusal that names the rule and the limit that refused the value.
-bool nenntRegel(const t_DialogueForPermission& d) {
-    return d.haveToShow && d.isItJustAMessage &&
-           d.translation.startsWith(QStringLiteral("Ungültiger Wert. Zulässig ist ")) &&
-           d.translation.contains(QStringLiteral(" = "));
-}
-
 using Druecke = HeizungTest;
 
 TEST_F(Druecke, ProposedSafetyValvePressure) {
@@ -24,14 +17,19 @@ TEST_F(Druecke, ProposedSafetyValvePressure) {
         double p0, pst, erwartet;
     } faelle[] = {
         {GERMANY, HEIZUNGSANLAGE, 1.0, 0.5, 2.5},
-        {GERMANY, HEIZUNGSANLAGE, 1.5, 1.0, 3.0},  // 2.7 up to half a bar
-        {GERMANY, HEIZUNGSANLAGE, 4.9, 4.0, 7.0},  // 6.1 -> 6.5 -> whole bar
-        {GERMANY, HEIZUNGSANLAGE, 5.0, 4.0, 7.0},  // 6.2 -> 6.5 -> whole bar
-        {GERMANY, HEIZUNGSANLAGE, 8.5, 8.0, 10.0}, // capped
-        {SWITZERLAND, HEIZUNGSANLAGE, 2.0, 1.5, 3.0},
-        {SWITZERLAND, HEIZUNGSANLAGE, 3.5, 3.0, 8.0}, // max(4.94, 7.58) -> 8.0, no whole-bar rounding
-        {SWITZERLAND, HEIZUNGSANLAGE, 1.0, 4.0, 6.5}, // (4.0 + 1.0) * 1.3 = 6.5
-        {SWITZERLAND, KALTWASSERNETZ, 1.0, 0.5, 2.5}, // the Swiss rule is the heating plant's only
+        {GERMANY, HEIZUNGSANLAGE, 1.5, 1.0, 3.0},      // 2.7 up to half a bar
+        {GERMANY, HEIZUNGSANLAGE, 4.9, 4.0, 7.0},      // 6.1 -> 6.5 -> whole bar
+        {GERMANY, HEIZUNGSANLAGE, 5.0, 4.0, 7.0},      // 6.2 -> 6.5 -> whole bar
+        {GERMANY, HEIZUNGSANLAGE, 8.5, 8.0, 10.0},     // capped
+        {SWITZERLAND, HEIZUNGSANLAGE, 1.8, 1.5, 3.0},  // the p0 pst 1.5 gives: the region's lowest valve
+        {SWITZERLAND, HEIZUNGSANLAGE, 1.9, 1.6, 3.5},  // psv / 1.3 at least p0 + 0.5: 2.4 * 1.3 = 3.12
+        {SWITZERLAND, HEIZUNGSANLAGE, 2.0, 1.5, 4.5},  // a p0 lifted above pst's: p0 / 0.6 * 1.3 = 4.33
+        {SWITZERLAND, HEIZUNGSANLAGE, 4.5, 1.6, 10.0}, // 9.75, the same as above pst 1.6
+        {SWITZERLAND, HEIZUNGSANLAGE, 4.5, 1.7, 10.0},
+        {SWITZERLAND, HEIZUNGSANLAGE, 6.0, 1.0, 10.0}, // 13.0, within the valves' range
+        {SWITZERLAND, HEIZUNGSANLAGE, 3.5, 3.0, 8.0},  // max(4.94, 7.58) -> 8.0, no whole-bar rounding
+        {SWITZERLAND, HEIZUNGSANLAGE, 1.0, 4.0, 6.5},  // (4.0 + 1.0) * 1.3 = 6.5
+        {SWITZERLAND, KALTWASSERNETZ, 1.0, 0.5, 2.5},  // the Swiss rule is the heating plant's only
     };
     for (const auto& f : faelle) {
         region(f.region);
@@ -60,7 +58,8 @@ TEST_F(Druecke, FinalPressureStandardMarginAndUserValve) {
         {2.0, 1.5, 2.5, true}, {2.0, 5.5, 7.0, true}, {3.0, 1.5, 3.0, false}, {5.7, 4.9, 6.0, true}};
     for (const auto& v : ventile) {
         t_DialogueForPermission dlg = keinDialog;
-        EXPECT_DOUBLE_EQ(TAusdehnungDruecke::anpassenAnsprechdruck(tools, v.psv, v.p0, dlg), v.erwartet)
+        EXPECT_DOUBLE_EQ(TAusdehnungDruecke::anpassenAnsprechdruck(tools, HEIZUNGSANLAGE, v.psv, v.p0, dlg),
+                         v.erwartet)
             << v.p0;
         EXPECT_EQ(nenntRegel(dlg), v.meldung) << v.p0;
     }
@@ -129,7 +128,10 @@ TEST_F(Druecke, ARefusedPressureNamesItsRuleAndLimit) {
     };
     auto* d = anlage()->getDruecke();
     // pst 1.0 bar without vapour pressure.
-    EXPECT_EQ(d->setMindestbetrieb(0.9, false).translation, ungueltig("po ≥ pst + pd = 1,0 bar(ü)"));
+    // A p0 below pst + pd stands the standard margin above it, as the message says.
+    EXPECT_EQ(d->setMindestbetrieb(0.9, false).translation,
+              QStringLiteral("Der Wert Mindestbetriebsdruck wurde nach der Regel po ≥ pst + pd + 0,2 auf 1,2 "
+                             "bar(ü) gesetzt."));
     d->setMindestbetrieb(2.0, false);
     EXPECT_EQ(d->setAnsprech(2.5, false).translation, ungueltig("psv ≥ po + 1,0 = 3,0 bar(ü)"));
     EXPECT_DOUBLE_EQ(d->getAnsprech(), 3.0);
@@ -138,11 +140,13 @@ TEST_F(Druecke, ARefusedPressureNamesItsRuleAndLimit) {
     EXPECT_EQ(d->setAnlagenend(4.8, false).translation, ungueltig("pe ≤ psv − 0,5 = 4,5 bar(ü)"));
     d->setZulauf(2.5);
     EXPECT_EQ(d->setMindestbetrieb(2.2, false).translation, ungueltig("po ≥ pz = 2,5 bar(ü)"));
-    // Above po 5 bar the valve's minimum is a quotient: the limit keeps the decimals that make it exact
-    // enough not to be refused itself.
+    // Above po 5 bar the valve's minimum is a quotient, which the valve steps round up: the message names
+    // the step that stands.
     t_DialogueForPermission dlg = keinDialog;
-    TAusdehnungDruecke::anpassenAnsprechdruck(tools, 2.0, 5.5, dlg);
-    EXPECT_EQ(dlg.translation, ungueltig("psv ≥ (po + 0,6) / 0,9 = 6,778 bar(ü)"));
+    TAusdehnungDruecke::anpassenAnsprechdruck(tools, HEIZUNGSANLAGE, 2.0, 5.5, dlg);
+    EXPECT_EQ(dlg.translation,
+              QStringLiteral("Der Wert Ansprechdruck Sicherheitsventil wurde nach der Regel psv "
+                             "≥ (po + 0,6) / 0,9 auf 7,0 bar(ü) gesetzt."));
 }
 
 TEST_F(Druecke, UserValuesStayManualAndAreRechecked) {
@@ -162,11 +166,11 @@ TEST_F(Druecke, UserValuesStayManualAndAreRechecked) {
     d->setStatisch(1.5);
     EXPECT_DOUBLE_EQ(d->getMindestbetrieb(), 2.0);
 
-    // pe below p0 + 0.5 becomes eEnddruck(psv), above psv - 0.5 becomes psv - 0.5.
+    // pe below p0 + 0.5 becomes p0 + 0.5, above psv - 0.5 becomes psv - 0.5: a refusal sets its limit.
     d->setAnsprech(5.0, false);
     EXPECT_TRUE(d->isManualAnsprech());
     EXPECT_TRUE(nenntRegel(d->setAnlagenend(2.2, false)));
-    EXPECT_DOUBLE_EQ(d->getAnlagenend(), 4.5);
+    EXPECT_DOUBLE_EQ(d->getAnlagenend(), 2.5);
     // A typed value that a rule moved stays the user's.
     EXPECT_TRUE(d->isManualAnlagenend());
     EXPECT_TRUE(nenntRegel(d->setAnlagenend(4.8, false)));
@@ -181,6 +185,49 @@ TEST_F(Druecke, UserValuesStayManualAndAreRechecked) {
     EXPECT_TRUE(d->setNachspeise(12.5, false).haveToShow);
     EXPECT_DOUBLE_EQ(d->getNachspeise(), 10.0);
     EXPECT_TRUE(d->isManualNachspeise());
+}
+
+// A Swiss heating plant has one rule set for its valve: the least valve its p0 needs, on the region's
+// half-bar steps, is what a typed valve below it is raised to and what a load raises a stored one to;
+// neither passes the program's proposal, whose final pressure is the region's psv / 1.3.
+TEST_F(Druecke, SwissValvesFollowOneRuleSetInProposalTypingAndLoad) {
+    region(SWITZERLAND);
+    const struct {
+        double pz, getippt, gehoben;
+    } faelle[] = {
+        {3.0, 3.5, 4.0}, // p0 + 1.0
+        {4.0, 4.5, 5.0},
+        {5.0, 6.0, 6.5}, // (p0 + 0.5) / 0.9 = 6.11: the next half bar, not the next whole one
+        {5.5, 6.0, 7.0}, // (p0 + 0.6) / 0.9 = 6.78
+        {6.0, 7.0, 7.5}, // 7.33
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.pz);
+        auto* d = anlage()->getDruecke();
+        d->setExpertenmodus(true);
+        d->setZulauf(f.pz);
+        const double vorschlag = d->getAnsprech();
+        EXPECT_FALSE(d->isManualAnsprech());
+        EXPECT_DOUBLE_EQ(vorschlag, d->vorschlagAnsprech());
+        if (vorschlag < 10.0) {
+            EXPECT_NEAR(d->getAnlagenend(), vorschlag / 1.3, 1e-9);
+        }
+        EXPECT_GE(d->getAnlagenend(), f.pz + 0.5 - 1e-9);
+        // Typed below the least valve: raised onto its step, told with the figure that stands.
+        const t_DialogueForPermission dlg = d->setAnsprech(f.getippt, false);
+        EXPECT_DOUBLE_EQ(d->getAnsprech(), f.gehoben);
+        EXPECT_LE(d->getAnsprech(), vorschlag);
+        EXPECT_TRUE(d->isManualAnsprech());
+        EXPECT_TRUE(nenntRegel(dlg)) << dlg.translation.toStdString();
+        EXPECT_TRUE(dlg.translation.contains(QString::number(f.gehoben, 'f', 1)))
+            << dlg.translation.toStdString();
+        // Stored so by an older version: the load raises it to the same valve.
+        TAusdehnungDruecke geladen(tools, HEIZUNGSANLAGE, 1.0, f.pz, f.pz, f.getippt, f.pz + 0.5, f.pz + 2.0,
+                                   false, true, false, false, true, false, 0.0);
+        geladen.pruefeGeladeneWerte({0, QStringLiteral("Drücke")});
+        EXPECT_DOUBLE_EQ(geladen.getAnsprech(), f.gehoben);
+        EXPECT_TRUE(geladen.isManualAnsprech());
+    }
 }
 
 TEST_F(Druecke, SwissLimitsOfTheSafetyValve) {
@@ -211,7 +258,7 @@ TEST_F(Druecke, FinalPressureStaysAboveMinimumPressure) {
     ASSERT_TRUE(g->isManualAnlagenend());
     g->setMindestbetrieb(4.0, false);
     EXPECT_DOUBLE_EQ(g->getAnsprech(), 6.0);
-    EXPECT_DOUBLE_EQ(g->getAnlagenend(), 5.4);
+    EXPECT_DOUBLE_EQ(g->getAnlagenend(), 4.5); // raised onto p0 + 0.5, as a refusal sets its limit
     const double vn = TAusdehnungBerechnung::berEMagNennVolumen(
         tools, -1, 1000, 1000, false, g->getAnlagenend(), g->getMindestbetrieb(), 0, 70, nullptr, EN12828,
         2.24, false, 100, false, 0);

@@ -2,13 +2,6 @@
 
 namespace {
 
-// A refusal that names the rule and the limit that refused the value.
-bool nenntRegel(const t_DialogueForPermission& d) {
-    return d.haveToShow && d.isItJustAMessage &&
-           d.translation.startsWith(QStringLiteral("Ungültiger Wert. Zulässig ist ")) &&
-           d.translation.contains(QStringLiteral(" = "));
-}
-
 TEST(SystemKlassenfunktionen, CircuitContent) {
     const struct {
         int typ;

@@ -7,13 +7,6 @@
 
 namespace {
 
-// A refusal that names the rule and the limit that refused the value.
-bool nenntRegel(const t_DialogueForPermission& d) {
-    return d.haveToShow && d.isItJustAMessage &&
-           d.translation.startsWith(QStringLiteral("Ungültiger Wert. Zulässig ist ")) &&
-           d.translation.contains(QStringLiteral(" = "));
-}
-
 TEST(TemperaturenKlassenfunktionen, ExpansionFactorAndMoleFraction) {
     const struct {
         double tMax, tMin, antiF, erwartet, toleranz;
@@ -64,14 +57,15 @@ TEST_F(Temperaturen, ReturnBelowFlow) {
     }
 }
 
-// A refused temperature names the rule that refused it and its limit.
-TEST_F(Temperaturen, ARefusedTemperatureNamesItsRuleAndLimit) {
+// A refused temperature names the rule that refused it and the figure that stands: its limit, or where the
+// rule sets another one (a return 5 K below the flow), that one.
+TEST_F(Temperaturen, ARefusedTemperatureNamesItsRuleAndTheFigureThatStands) {
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
     TAnlagenVorlage v;
     v.berechnungsart = MITTLERE_ANLAGENTEMPERATUR;
     auto* t = anlage(v)->getTemperaturen();
     EXPECT_EQ(t->setRuecklauf(75.0, false).translation,
-              QStringLiteral("Ungültiger Wert. Zulässig ist tr < tv = 70,0 °C."));
+              QStringLiteral("Der Wert Rücklauftemperatur wurde nach der Regel tr < tv auf 65 °C gesetzt."));
     EXPECT_EQ(t->setSTB(72.0).translation,
               QStringLiteral("Ungültiger Wert. Zulässig ist tSTB ≥ tmax + 5 = 75,0 °C."));
 }
@@ -186,15 +180,23 @@ TEST_F(Temperaturen, SetpointDrivesFlowReturnAndLimiterUnderEN12828) {
 }
 
 TEST_F(Temperaturen, LimiterAtLeastFiveKelvinAboveSetpoint) {
+    // A derived limiter follows the set point down to its own lower limit, and stays derived there.
     auto* t = anlage()->getTemperaturen();
-    t_DialogueForPermission d = t->setSTB(72.0);
-    EXPECT_TRUE(nenntRegel(d));
-    EXPECT_DOUBLE_EQ(t->getSTB(), 75.0);
-    EXPECT_FALSE(t->isManualSTB());
-
     t->setRegler(30.0);
     EXPECT_DOUBLE_EQ(t->getRegler(), 30.0);
     EXPECT_DOUBLE_EQ(t->getSTB(), 40.0);
+    EXPECT_FALSE(t->isManualSTB());
+    t->setRegler(70.0);
+    EXPECT_DOUBLE_EQ(t->getSTB(), 75.0);
+
+    // A typed limiter below the set point + 5 is refused onto it, and stays the user's: a lower set point
+    // leaves it where it stands.
+    t_DialogueForPermission d = t->setSTB(72.0);
+    EXPECT_TRUE(nenntRegel(d));
+    EXPECT_DOUBLE_EQ(t->getSTB(), 75.0);
+    EXPECT_TRUE(t->isManualSTB());
+    t->setRegler(30.0);
+    EXPECT_DOUBLE_EQ(t->getSTB(), 75.0);
     EXPECT_TRUE(t->isManualSTB());
 }
 

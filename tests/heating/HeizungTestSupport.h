@@ -92,3 +92,14 @@ protected:
 inline bool istUngueltigerWert(const t_DialogueForPermission& d) {
     return d.haveToShow && d.isItJustAMessage && d.translation == QStringLiteral("Ungültiger Wert");
 }
+
+// A refusal that names its rule and the figure that stands after it: the rule's limit where the value
+// stands on it ("Ungültiger Wert. Zulässig ist … = …"), else the figure the rule set ("… wurde nach der
+// Regel … auf … gesetzt.").
+inline bool nenntRegel(const t_DialogueForPermission& d) {
+    return d.haveToShow && d.isItJustAMessage &&
+           ((d.translation.startsWith(QStringLiteral("Ungültiger Wert. Zulässig ist ")) &&
+             d.translation.contains(QStringLiteral(" = "))) ||
+            (d.translation.contains(QStringLiteral(" wurde nach der Regel ")) &&
+             d.translation.contains(QStringLiteral(" gesetzt."))));
+}

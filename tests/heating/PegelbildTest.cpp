@@ -193,7 +193,7 @@ QImage pegelbild(const TAusdehnungDruecke::t_Pegelskala& skala, const QList<Balk
 TEST_F(Pegelbild, LevelsBelowZeroStayInsideTheFrame) {
     // -20 … 12 °C: lowest, flow, return and highest temperature of a brine circuit.
     const QColor GELB(230, 200, 0);
-    const QImage bild = pegelbild({QString(), QStringLiteral("°C"), 125, 12.0, 10.0, 1.0},
+    const QImage bild = pegelbild({{QString(), QStringLiteral("°C"), 125}, 12.0, 10.0},
                                   {{-20.0, ROT, QStringLiteral("tsmin"), 0},
                                    {2.0, GRUEN, QStringLiteral("tvk"), 0},
                                    {3.0, BLAU, QStringLiteral("trk"), 0},
@@ -213,7 +213,7 @@ TEST_F(Pegelbild, LevelsBelowZeroStayInsideTheFrame) {
 
 TEST_F(Pegelbild, LabelsOfNearLevelsMoveApart) {
     // Four pressures 0.1 bar apart on a scale of 3 bar: their labels would lie on each other.
-    const QImage bild = pegelbild({QString(), QStringLiteral("bar"), 115, 3.0, 1.0, 0.1},
+    const QImage bild = pegelbild({{QString(), QStringLiteral("bar"), 115}, 3.0, 1.0},
                                   {{2.6, ROT, QStringLiteral("pst"), 0},
                                    {0.1, BLAU, QStringLiteral("po"), 0},
                                    {0.1, GRUEN, QStringLiteral("pe"), 0},
@@ -239,7 +239,7 @@ TEST_F(Pegelbild, HostileLevelsDrawABoundedScale) {
     const double werte[] = {1e8, -1e8, 1e300, -1e300, std::numeric_limits<double>::max()};
     for (const double w : werte) {
         const QImage bild =
-            pegelbild({QString(), QStringLiteral("°C"), 125, w, 10.0, 1.0},
+            pegelbild({{QString(), QStringLiteral("°C"), 125}, w, 10.0},
                       {{5.0, BLAU, QStringLiteral("tsmin"), 0}, {w - 5.0, ROT, QStringLiteral("tst"), 0}});
         SCOPED_TRACE(w);
         EXPECT_GT(striche(bild), 1);

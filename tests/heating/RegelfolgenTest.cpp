@@ -20,6 +20,8 @@ struct t_Tippfall {
     int peGetippt;       // -1: not checked
     const char* meldung; // in the last input's message
     const char* nichtIn; // not in it
+    double stb = 0.0;    // 0: not checked
+    int psvGetippt = -1; // -1: not checked
 };
 
 class Regelfolgen : public HeizungTest, public ::testing::WithParamInterface<t_Tippfall> {};
@@ -51,11 +53,27 @@ TEST_P(Regelfolgen, TypedValuesFollowTheRulesAndAreToldByTheRuleApplied) {
     if (f.peGetippt >= 0) {
         EXPECT_EQ(d.isManualAnlagenend(), f.peGetippt == 1);
     }
+    if (f.stb > 0.0) {
+        EXPECT_NEAR(t.getSTB(), f.stb, 1e-9);
+    }
+    if (f.psvGetippt >= 0) {
+        EXPECT_EQ(d.isManualAnsprech(), f.psvGetippt == 1);
+    }
+    // The proposal of a Swiss plant keeps the region's final pressure psv / 1.3, unless the valves' range
+    // ends first.
+    if (f.region == SWITZERLAND && !d.isManualAnsprech() && !d.isManualAnlagenend() &&
+        d.getAnsprech() < 10.0 - 1e-9) {
+        EXPECT_NEAR(d.getAnlagenend(), d.getAnsprech() / 1.3, 1e-9);
+    }
     // Whatever was typed, the pressures keep their rules.
     EXPECT_GE(d.getAnsprech(), D::regelAnsprech(d.getMindestbetrieb()).grenze - 1e-9);
     EXPECT_LE(d.getAnlagenend(), D::hoechsterAnlagenend(d.getAnsprech()) + 1e-9);
     EXPECT_GE(d.getAnlagenend(), d.getMindestbetrieb() + 0.5 - 1e-9);
     const QString text = dlg.haveToShow ? dlg.translation : QString();
+    // A valve the last input raised by its rule is never raised past what the program proposes for p0.
+    if (text.contains(QStringLiteral("psv ≥"))) {
+        EXPECT_LE(d.getAnsprech(), d.vorschlagAnsprech() + 1e-9);
+    }
     if (*f.meldung) {
         EXPECT_TRUE(text.contains(QString::fromUtf8(f.meldung))) << text.toStdString();
     } else {
@@ -70,15 +88,66 @@ t_DialogueForPermission zulauf(TAusdehnungBerechnung& a, double pz) {
     return a.getDruecke()->setZulauf(pz);
 }
 
+// The Swiss final pressure of the highest valve.
+constexpr double PE_SCHWEIZ_10 = 10.0 / 1.3;
+
+t_DialogueForPermission statisch(TAusdehnungBerechnung& a, double pst) {
+    return a.getDruecke()->setStatisch(pst);
+}
+
 const t_Tippfall TIPPFAELLE[] = {
-    // A Swiss plant's proposed valve is never below the least one for p0, nor its final pressure above
-    // the highest one the valve allows; Germany beside it.
-    {"SwissPz45", SWITZERLAND, true, [](TAusdehnungBerechnung& a) { return zulauf(a, 4.5); }, 4.5, 6.0, 5.0,
-     0, 0, -1, "", ""},
-    {"SwissPz50", SWITZERLAND, true, [](TAusdehnungBerechnung& a) { return zulauf(a, 5.0); }, 5.0, 6.5, 5.5,
-     0, 0, -1, "", ""},
-    {"SwissPz55", SWITZERLAND, true, [](TAusdehnungBerechnung& a) { return zulauf(a, 5.5); }, 5.5, 7.0, 6.0,
-     0, 0, -1, "", ""},
+    // A Swiss plant's proposed valve is never below the least one for p0, and its final pressure is the
+    // region's psv / 1.3: a p0 the pump's inflow lifts stays at most 60 % of it, up to the highest valve.
+    // Germany beside it.
+    {"SwissPz45", SWITZERLAND, true, [](TAusdehnungBerechnung& a) { return zulauf(a, 4.5); }, 4.5, 10.0,
+     PE_SCHWEIZ_10, 0, 0, -1, "", ""},
+    {"SwissPz50", SWITZERLAND, true, [](TAusdehnungBerechnung& a) { return zulauf(a, 5.0); }, 5.0, 10.0,
+     PE_SCHWEIZ_10, 0, 0, -1, "", ""},
+    {"SwissPz55", SWITZERLAND, true, [](TAusdehnungBerechnung& a) { return zulauf(a, 5.5); }, 5.5, 10.0,
+     PE_SCHWEIZ_10, 0, 0, -1, "", ""},
+    {"SwissPz25", SWITZERLAND, true, [](TAusdehnungBerechnung& a) { return zulauf(a, 2.5); }, 2.5, 5.5,
+     5.5 / 1.3, 0, 0, -1, "", ""},
+    // A typed valve below the least one for p0 is raised onto the region's half-bar steps, never past
+    // what the program proposes, and stays the user's.
+    {"SwissPz50TypedValve6", SWITZERLAND, true,
+     [](TAusdehnungBerechnung& a) {
+         zulauf(a, 5.0);
+         return a.getDruecke()->setAnsprech(6.0, false);
+     },
+     5.0, 6.5, 5.5, 0, 0, -1, "psv ≥ (po + 0.5) / 0.9 auf 6.5 bar", "", 0.0, 1},
+    // No leap of the valve for a tenth of a bar of static pressure: pst 1.6 and 1.7 under an inflow of
+    // 4.5 and of 2.5 bar give one valve each.
+    {"SwissPz45Pst16", SWITZERLAND, true,
+     [](TAusdehnungBerechnung& a) {
+         statisch(a, 1.6);
+         return zulauf(a, 4.5);
+     },
+     4.5, 10.0, PE_SCHWEIZ_10, 0, 0, 0, "", "", 0.0, 0},
+    {"SwissPz45Pst17", SWITZERLAND, true,
+     [](TAusdehnungBerechnung& a) {
+         statisch(a, 1.7);
+         return zulauf(a, 4.5);
+     },
+     4.5, 10.0, PE_SCHWEIZ_10, 0, 0, 0, "", "", 0.0, 0},
+    {"SwissPz25Pst16", SWITZERLAND, true,
+     [](TAusdehnungBerechnung& a) {
+         statisch(a, 1.6);
+         return zulauf(a, 2.5);
+     },
+     2.5, 5.5, 5.5 / 1.3, 0, 0, 0, "", "", 0.0, 0},
+    {"SwissPz25Pst17", SWITZERLAND, true,
+     [](TAusdehnungBerechnung& a) {
+         statisch(a, 1.7);
+         return zulauf(a, 2.5);
+     },
+     2.5, 5.5, 5.5 / 1.3, 0, 0, 0, "", "", 0.0, 0},
+    // A valve the program derived stays derived at the top of its range, and comes down with pst.
+    {"SwissPst6ThenPst3", SWITZERLAND, false,
+     [](TAusdehnungBerechnung& a) {
+         statisch(a, 6.0);
+         return statisch(a, 3.0);
+     },
+     3.3, 7.5, 7.5 / 1.3, 0, 0, 0, "", "", 0.0, 0},
     {"GermanPz45", GERMANY, true, [](TAusdehnungBerechnung& a) { return zulauf(a, 4.5); }, 4.5, 6.0, 5.4, 0,
      0, -1, "", ""},
     {"GermanPz50", GERMANY, true, [](TAusdehnungBerechnung& a) { return zulauf(a, 5.0); }, 5.0, 7.0, 6.3, 0,
@@ -105,12 +174,13 @@ const t_Tippfall TIPPFAELLE[] = {
          return a.getDruecke()->setAnlagenend(5.8, false);
      },
      0, 6.0, 5.4, 0, 0, 1, "pe ≤ 0.9 × psv", ""},
+    // A refusal sets the limit of the rule it names, below as above.
     {"TypedPeBelowP0StaysTyped", GERMANY, true,
      [](TAusdehnungBerechnung& a) {
          a.getDruecke()->setAnsprech(5.0, false);
          return a.getDruecke()->setAnlagenend(1.0, false);
      },
-     0, 5.0, 4.5, 0, 0, 1, "pe ≥ po + 0.5", ""},
+     1.2, 5.0, 1.7, 0, 0, 1, "pe ≥ po + 0.5 = 1.7 bar", ""},
     // A typed pe that follows its lowered valve onto the valve's limit stays the user's too.
     {"TypedPeFollowingItsValveStaysTyped", GERMANY, true,
      [](TAusdehnungBerechnung& a) {
@@ -119,6 +189,22 @@ const t_Tippfall TIPPFAELLE[] = {
          return a.getDruecke()->setAnsprech(6.0, false);
      },
      0, 6.0, 5.4, 0, 0, 1, "pe ≤ 0.9 × psv", ""},
+    // A typed limiter that one rule moved stays the user's: the next move is told as well.
+    {"ExpertTypedLimiterMovedTwice", GERMANY, true,
+     [](TAusdehnungBerechnung& a) {
+         a.getTemperaturen()->setSTB(80.0);
+         a.getTemperaturen()->setRegler(78.0);
+         return a.getTemperaturen()->setVorlauf(90.0, true);
+     },
+     0, 0, 0, 0, 90.0, -1, "tSTB ≥ tmax + 5 auf 95 °C", "", 95.0},
+    // A refused return stands where its rule puts it, and the message says so; the protection of the
+    // membranes is not asked for it.
+    {"ExpertReturnAboveFlowRefused", GERMANY, true,
+     [](TAusdehnungBerechnung& a) {
+         a.getTemperaturen()->setVorlauf(90.0, true);
+         return a.getTemperaturen()->setRuecklauf(95.0, false);
+     },
+     0, 0, 0, 85.0, 0, -1, "nach der Regel tr < tv auf 85 °C", "Vorschaltgef"},
 };
 
 INSTANTIATE_TEST_SUITE_P(, Regelfolgen, ::testing::ValuesIn(TIPPFAELLE),

@@ -57,10 +57,12 @@ TEST_F(DrueckeSeite, AValueThatRoundsToTheStoredOneCallsNoSetter) {
     EXPECT_DOUBLE_EQ(d->getStatisch(), 2.0);
     EXPECT_EQ(s->edtDruckMindestbetrieb->text(), QStringLiteral("2.2"));
 
-    // A refused value is corrected by the model, with its message, and the correction is shown.
+    // A refused value is corrected by the model, with its message naming the figure that stands, and the
+    // correction is shown.
     tippe(s->edtDruckMindestbetrieb, QStringLiteral("1"));
     EXPECT_EQ(meldungen(),
-              QStringList{QStringLiteral("Ungültiger Wert. Zulässig ist po ≥ pst + pd = 2.0 bar(ü).")});
+              QStringList{QStringLiteral("Der Wert Mindestbetriebsdruck wurde nach der Regel po ≥ "
+                                         "pst + pd + 0.2 auf 2.2 bar(ü) gesetzt.")});
     EXPECT_EQ(s->edtDruckMindestbetrieb->text(), QStringLiteral("2.2"));
     // The evaporation pressure is shown, never typed.
     EXPECT_FALSE(s->edtVerdampfungVal->isEnabled());

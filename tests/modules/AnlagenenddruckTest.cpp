@@ -140,24 +140,28 @@ TEST_F(Anlagenenddruck, ALoweredValveTakesATypedFinalPressureDownAndSaysSo) {
 }
 
 // The least valve for p0 leaves room for a final pressure 0.5 bar above p0 under the valve's rule, also
-// where the rule of 0.9 × psv begins: between p0 4 and 5 bar the valve p0 + 1.0 would not.
+// where the rule of 0.9 × psv begins: between p0 4 and 5 bar the valve p0 + 1.0 would not. A least valve
+// between the valve steps is raised onto the next one, and the message names the step that stands.
 TEST_F(Anlagenenddruck, TheLeastValveForP0LeavesRoomForTheFinalPressure) {
+    const QString gesetzt =
+        QStringLiteral("Der Wert Ansprechdruck Sicherheitsventil wurde nach der Regel %1 gesetzt.");
     const struct {
         double p0;
         double psv;
-        const char* meldung;
+        QString meldung;
     } faelle[] = {
-        {1.5, 2.5, "psv ≥ po + 1,0 = 2,5 bar(ü)"},
-        {4.0, 5.0, "psv ≥ po + 1,0 = 5,0 bar(ü)"},
-        {4.5, 6.0, "psv ≥ (po + 0,5) / 0,9 = 5,556 bar(ü)"},
-        {5.0, 7.0, "psv ≥ (po + 0,5) / 0,9 = 6,111 bar(ü)"},
-        {5.5, 7.0, "psv ≥ (po + 0,6) / 0,9 = 6,778 bar(ü)"},
+        {1.5, 2.5, UNGUELTIG.arg(QStringLiteral("psv ≥ po + 1,0 = 2,5 bar(ü)"))},
+        {4.0, 5.0, UNGUELTIG.arg(QStringLiteral("psv ≥ po + 1,0 = 5,0 bar(ü)"))},
+        {4.5, 6.0, gesetzt.arg(QStringLiteral("psv ≥ (po + 0,5) / 0,9 auf 6,0 bar(ü)"))},
+        {5.0, 7.0, gesetzt.arg(QStringLiteral("psv ≥ (po + 0,5) / 0,9 auf 7,0 bar(ü)"))},
+        {5.5, 7.0, gesetzt.arg(QStringLiteral("psv ≥ (po + 0,6) / 0,9 auf 7,0 bar(ü)"))},
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.p0);
         t_DialogueForPermission dlg = keinDialog;
-        EXPECT_DOUBLE_EQ(TAusdehnungDruecke::anpassenAnsprechdruck(tools, 1.0, f.p0, dlg), f.psv);
-        EXPECT_EQ(dlg.translation, UNGUELTIG.arg(QString::fromUtf8(f.meldung)));
+        EXPECT_DOUBLE_EQ(TAusdehnungDruecke::anpassenAnsprechdruck(tools, HEIZUNGSANLAGE, 1.0, f.p0, dlg),
+                         f.psv);
+        EXPECT_EQ(dlg.translation, f.meldung);
         EXPECT_GE(TAusdehnungDruecke::hoechsterAnlagenend(f.psv), f.p0 + 0.5 - 1e-9);
 
         // Through the shared input: the least valve is taken, and pe lies between p0 + 0.5 and its limit.
@@ -289,8 +293,10 @@ TEST_F(SolarAnsprech, ALowerValveLowersTheEvaporationOnlyWhereP0FollowsIt) {
         ASSERT_DOUBLE_EQ(d.getAnsprech(), 8.0);
         const QString vorher = m->createXML();
         const t_DialogueForPermission r = d.setAnsprech(7.0, false);
+        // The valve refused keeps the step above the rule's limit 7.917, and the message names it.
         EXPECT_EQ(r.translation,
-                  UNGUELTIG.arg(QStringLiteral("psv ≥ (1,25 × po + 0,25) / 0,9 = 7,917 bar(ü)")));
+                  QStringLiteral("Der Wert Ansprechdruck Sicherheitsventil wurde nach der Regel "
+                                 "psv ≥ (1,25 × po + 0,25) / 0,9 auf 8,0 bar(ü) gesetzt."));
         EXPECT_DOUBLE_EQ(d.getAnsprech(), 8.0);
         EXPECT_DOUBLE_EQ(m->getTemperaturen()->getVerdampfungstemperatur(), 130.0);
         EXPECT_EQ(m->createXML(), vorher);

@@ -5,7 +5,7 @@
 // faults were found with stand in one table, each typed in its order with its message and figures.
 
 #include "ModulTestSupport.h"
-#include "StehendeFigur.h"
+#include "common/StehendeFigur.h"
 
 #include "common/LocaleWahl.h"
 #include "common/Zufallstippen.h"

@@ -7,6 +7,7 @@
 // in force, told.
 
 #include "ModulTestSupport.h"
+#include "common/StehendeFigur.h"
 
 #include "common/Zufallstippen.h"
 #include "foundation/QuiranLadeverluste.h"
@@ -195,7 +196,7 @@ zt::t_Tippteil<TSolarProbe> SolaranlageRegeln::tippteil(bool experte) {
                    &T::getFrostschutz),
         temperatur("tsmin", zt::werteUm(-30.0, 30.0, 5.0), &T::setMinSystemtemperatur,
                    &T::getMinSystemtemperatur),
-        druck("pst", zt::werteUm(0.2, 6.0, 0.1, 8), &D::setStatisch, &D::getStatisch),
+        druck("pst", zt::werteUm(0.2, 6.0, 0.1, 8) + QList<double>{2.5}, &D::setStatisch, &D::getStatisch),
         // The page asks the user's consent for a final pressure above its valve's rule; the user gives it.
         druck(
             "psv", zt::werteUm(6.0, 10.0, 0.5), [](D& d, double v) { return d.setAnsprech(v, false); },
@@ -204,8 +205,9 @@ zt::t_Tippteil<TSolarProbe> SolaranlageRegeln::tippteil(bool experte) {
     if (experte)
         teil.eingaben += {
             druck("dpp", zt::werteUm(0.0, 3.0, 0.5), &D::setDruckDiffUmwaelz, &D::getDruckDiffUmwaelz),
+            // With the figures where a typed valve lowered the evaporation temperature and p0 is typed.
             druck(
-                "p0", zt::werteUm(0.2, 7.0, 0.1, 8),
+                "p0", zt::werteUm(0.2, 7.0, 0.1, 8) + QList<double>{3.7, 3.9, 4.1, 4.3, 4.8},
                 [](D& d, double v) { return d.setMindestbetrieb(v, false, 1); }, &D::getMindestbetrieb,
                 &D::isManualMindestbetrieb),
             druck(
@@ -273,17 +275,45 @@ TEST_F(SolaranlageRegeln, EveryMoveOfATypedValueAndEveryLoweringIsToldWithItsRul
         {"lowering the standstill temperature takes a derived evaporation temperature along, silently",
          [](TSolaranlageBerechnung& m) { return m.getTemperaturen()->setStillstand(120.0); }, QString(), td,
          120.0},
+        // A typed p0 holds: the fluid evaporates where its vapour pressure passes what p0 leaves.
         {"a typed p0 under a raised standstill temperature",
          [](TSolaranlageBerechnung& m) {
              m.getDruecke()->setMindestbetrieb(4.0, false, 1);
              return m.getTemperaturen()->setStillstand(150.0);
          },
-         satz("Mindestbetriebsdruck", "po ≥ pst + dpp + pd + 0,2", "5,2 bar(ü)"),
-         [](const TSolaranlageBerechnung& m) { return m.getDruecke()->getMindestbetrieb(); }, 5.166},
+         satz("Verdampfungstemperatur", "pst + dpp + pd ≤ po", "140,0 °C") +
+             QStringLiteral(" Verdampfung zwischen 140,0 °C und 150,0 °C."),
+         [](const TSolaranlageBerechnung& m) { return m.getDruecke()->getMindestbetrieb(); }, 4.0},
+        {"a p0 typed where a typed valve lowered the evaporation temperature",
+         [](TSolaranlageBerechnung& m) {
+             m.getDruecke()->setExpertenmodus(true);
+             m.getDruecke()->setStatisch(2.5);
+             m.getDruecke()->setAnsprech(6.0, false);
+             return m.getDruecke()->setMindestbetrieb(3.7, false, 1);
+         },
+         QString(), [](const TSolaranlageBerechnung& m) { return m.getDruecke()->getMindestbetrieb(); }, 3.7},
+        {"a p0 typed where a typed valve and a raised standstill temperature lowered it",
+         [](TSolaranlageBerechnung& m) {
+             m.getDruecke()->setExpertenmodus(true);
+             m.getDruecke()->setStatisch(2.5);
+             m.getDruecke()->setAnsprech(6.0, false);
+             m.getDruecke()->setMindestbetrieb(3.7, false, 1);
+             m.getDruecke()->setAnsprech(7.0, false);
+             m.getTemperaturen()->setStillstand(150.0);
+             return m.getDruecke()->setMindestbetrieb(4.5, false, 1);
+         },
+         satz("Verdampfungstemperatur", "pst + dpp + pd ≤ po", "130,0 °C") +
+             QStringLiteral(" Verdampfung zwischen 130,0 °C und 150,0 °C."),
+         [](const TSolaranlageBerechnung& m) { return m.getDruecke()->getMindestbetrieb(); }, 4.5},
+        // The figure typed is the highest pressure the user lets the plant see: the step below it.
         {"a typed valve between the valves' steps",
-         [](TSolaranlageBerechnung& m) { return m.getDruecke()->setAnsprech(6.5, false); },
+         [](TSolaranlageBerechnung& m) { return m.getDruecke()->setAnsprech(7.5, false); },
          satz("Ansprechdruck Sicherheitsventil", "psv ∈ {6; 7; 8; 9; 10}", "7,0 bar(ü)"),
          [](const TSolaranlageBerechnung& m) { return m.getDruecke()->getAnsprech(); }, 7.0},
+        {"a typed valve nearer the upper step",
+         [](TSolaranlageBerechnung& m) { return m.getDruecke()->setAnsprech(8.6, false); },
+         satz("Ansprechdruck Sicherheitsventil", "psv ∈ {6; 7; 8; 9; 10}", "8,0 bar(ü)"),
+         [](const TSolaranlageBerechnung& m) { return m.getDruecke()->getAnsprech(); }, 8.0},
         {"a typed valve nearer the lower step",
          [](TSolaranlageBerechnung& m) { return m.getDruecke()->setAnsprech(8.4, false); },
          satz("Ansprechdruck Sicherheitsventil", "psv ∈ {6; 7; 8; 9; 10}", "8,0 bar(ü)"),
@@ -293,7 +323,7 @@ TEST_F(SolaranlageRegeln, EveryMoveOfATypedValueAndEveryLoweringIsToldWithItsRul
              m.getDruecke()->setStatisch(6.0);
              return m.getDruecke()->setDruckDiffUmwaelz(1.0);
          },
-         QStringLiteral("Ungültiger Wert. Zulässig ist dpp ≤ 6,8 − pst = 0,8 bar(ü)."),
+         satz("Differenzdruck der Umwälzpumpe", "dpp ≤ 6,8 − pst", "0,5 bar(ü)"),
          [](const TSolaranlageBerechnung& m) { return m.getDruecke()->getDruckDiffUmwaelz(); }, 0.5},
         {"a final pressure consented to stays under another static pressure",
          [](TSolaranlageBerechnung& m) {
@@ -353,8 +383,8 @@ class SolaranlageZufall : public SolaranlageRegeln, public testing::WithParamInt
 
 TEST_P(SolaranlageZufall, EveryRuleHoldsAfterEveryStepAndTheDesignIsTheFinalValues) {
     region(GetParam().region);
-    const QString fehler =
-        zt::tippprobe(tippteil(GetParam().experte), {.seed = GetParam().seed, .folgen = 150});
+    const QString fehler = zt::tippprobe(mitStehenderFigur(tippteil(GetParam().experte)),
+                                         {.seed = GetParam().seed, .folgen = 150});
     EXPECT_TRUE(fehler.isEmpty()) << fehler.toStdString();
 }
 

@@ -24,13 +24,6 @@
 
 namespace {
 
-// A refusal that names the rule and the limit that refused the value.
-bool nenntRegel(const t_DialogueForPermission& d) {
-    return d.haveToShow && d.isItJustAMessage &&
-           d.translation.startsWith(QStringLiteral("Ungültiger Wert. Zulässig ist ")) &&
-           d.translation.contains(QStringLiteral(" = "));
-}
-
 class Solaranlage : public TeilTest<TSolaranlageBerechnung, SOLARANLAGE> {
 protected:
     // The manager built from the content of its element as the services object builds it: stored in its
@@ -348,11 +341,13 @@ TEST_F(Solaranlage, TheDerivedPressuresFollowTheVapourPressure) {
     EXPECT_DOUBLE_EQ(vorschlagAnsprechdruck(false, 0.0, 5.0), 8.0);
 }
 
+// A typed valve between the steps takes the step below it: the figure typed is the highest pressure the
+// user lets the plant see.
 TEST_F(Solaranlage, ATypedResponsePressureLandsOnItsGridAndAtLeastOnTheProposal) {
     const struct {
         double eingabe;
         double erwartet;
-    } faelle[] = {{5.0, 6.0}, {6.5, 7.0}, {7.2, 7.0}, {8.0, 8.0}, {9.7, 10.0}};
+    } faelle[] = {{5.0, 6.0}, {6.5, 6.0}, {7.2, 7.0}, {7.9, 7.0}, {8.0, 8.0}, {9.7, 9.0}};
     for (const auto& f : faelle) {
         TSolaranlageBerechnung* m =
             solar(temperaturen(130.0, 0.0, 5.0, 0.0, false) + druecke(1.5, 0.5, 0, 0, 0), true);
@@ -409,14 +404,19 @@ TEST_F(Solaranlage, StaticPressureAndPumpDifferentialTogetherStayWithin6Point8Ba
         solar(temperaturen(130.0, 40.0, 5.0, 0.0, false) + druecke(1.5, 0.9, 0, 0, 0), true);
     TSolaranlageDruecke& d = *m->getDruecke();
     const t_DialogueForPermission s = d.setStatisch(6.0);
-    EXPECT_EQ(s.translation, QStringLiteral("Ungültiger Wert. Zulässig ist pst ≤ 6.8 − dpp = 5.9 bar(ü)."));
+    // The refusal keeps the value before and names it with the rule.
+    EXPECT_EQ(s.translation,
+              QStringLiteral("Der Wert statischer Druck wurde nach der Regel pst ≤ 6.8 − dpp auf "
+                             "1.5 bar(ü) gesetzt."));
     EXPECT_DOUBLE_EQ(d.getStatisch(), 1.5);
     d.setDruckDiffUmwaelz(0.5);
     d.setStatisch(6.0);
     EXPECT_DOUBLE_EQ(d.getStatisch(), 6.0);
     // Refused as the static pressure is, naming the rule.
-    EXPECT_EQ(d.setDruckDiffUmwaelz(0.9).translation,
-              QStringLiteral("Ungültiger Wert. Zulässig ist dpp ≤ 6.8 − pst = 0.8 bar(ü)."));
+    EXPECT_EQ(
+        d.setDruckDiffUmwaelz(0.9).translation,
+        QStringLiteral("Der Wert Differenzdruck der Umwälzpumpe wurde nach der Regel dpp ≤ 6.8 − pst auf "
+                       "0.5 bar(ü) gesetzt."));
     EXPECT_DOUBLE_EQ(d.getDruckDiffUmwaelz(), 0.5);
 }
 

@@ -224,15 +224,20 @@ TEST_F(VerschobeneWerte, ATypedValueThatAnotherInputOrARuleMovesIsToldWithItsNam
          satz("Eintrittstemperatur (sekundäre Seite)",
               "Eintrittstemperatur (sekundäre Seite) < Austrittstemperatur (primäre Seite)", "44,0 °C"),
          44.0},
+        // A typed p0 holds; the evaporation temperature comes down to where p0 still covers it.
         {"solar: a typed p0 under a higher static pressure",
          [](VerschobeneWerte& t) {
-             TSolaranlageDruecke* d = t.teil<TSolaranlageBerechnung>(SOLARANLAGE)->getDruecke();
+             TSolaranlageBerechnung* m = t.teil<TSolaranlageBerechnung>(SOLARANLAGE);
+             TSolaranlageDruecke* d = m->getDruecke();
              d->setMindestbetrieb(4.0, false, 1);
              EXPECT_TRUE(d->isManualMindestbetrieb());
              const t_DialogueForPermission D = d->setStatisch(3.0);
-             return std::pair{D, std::round(d->getMindestbetrieb() * 10.0) / 10.0};
+             EXPECT_DOUBLE_EQ(d->getMindestbetrieb(), 4.0);
+             return std::pair{D, m->getTemperaturen()->getVerdampfungstemperatur()};
          },
-         satz("Mindestbetriebsdruck", "po ≥ pst + dpp + pd + 0,2", "4,9 bar(ü)"), 4.9},
+         satz("Verdampfungstemperatur", "pst + dpp + pd ≤ po", "110,0 °C") +
+             QStringLiteral(" Verdampfung zwischen 110,0 °C und 130,0 °C."),
+         110.0},
         {"solar: the evaporation temperature for a typed valve",
          [](VerschobeneWerte& t) {
              TSolaranlageBerechnung* m = t.teil<TSolaranlageBerechnung>(SOLARANLAGE);

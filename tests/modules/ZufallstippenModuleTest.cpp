@@ -1,4 +1,5 @@
 #include "ModulTestSupport.h"
+#include "common/StehendeFigur.h"
 
 #include "heating/DrueckeTippen.h"
 #include "modules/SchnellauslegungBerechnung.h"
@@ -124,7 +125,7 @@ TEST_P(ZufallstippenModule, DegassingOnly) {
                        QString::number(e.getAnsprech(), 'f', 3), QString::number(e.getAnlagenend(), 'f', 3)});
     };
     // The part has no expert mode: its plans of either mode type the same.
-    const QString bericht = zt::tippprobe(p, plan());
+    const QString bericht = zt::tippprobe(mitStehenderFigur(std::move(p)), plan());
     EXPECT_TRUE(bericht.isEmpty()) << bericht.toStdString();
 }
 
@@ -171,7 +172,7 @@ TEST_P(ZufallstippenModule, QuickSizing) {
                                   QString::number(s.getAnlageninhalt(), 'f', 3)} +
                       dt::entwurf(*a.m->getDruecke()));
     };
-    const QString bericht = zt::tippprobe(p, plan());
+    const QString bericht = zt::tippprobe(mitStehenderFigur(std::move(p)), plan());
     EXPECT_TRUE(bericht.isEmpty()) << bericht.toStdString();
 }
 
@@ -229,7 +230,7 @@ TEST_P(ZufallstippenModule, SeparateSystemCircuit) {
                                   QString::number(t.getFrostschutz(), 'f', 3)} +
                       dt::entwurf(*a.m->getDruecke()));
     };
-    const QString bericht = zt::tippprobe(p, plan());
+    const QString bericht = zt::tippprobe(mitStehenderFigur(std::move(p)), plan());
     EXPECT_TRUE(bericht.isEmpty()) << bericht.toStdString();
 }
 
