@@ -433,4 +433,3 @@ bool TOrdner::kopiereInhaltNach(TOrdner& ziel) const {
     }
     return true;
 }
-
