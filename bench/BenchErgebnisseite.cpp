@@ -1,6 +1,6 @@
 #include "BenchErgebnisseite.h"
 
-#include "database/bench/BenchUmgebung.h"
+#include "BenchLauf.h"
 #include "heating/AusdehnungAnforderungen.h"
 #include "heating/AusdehnungAuslegung.h"
 #include "heating/AusdehnungBerechnung.h"
@@ -39,21 +39,11 @@ QString anlage500kW() {
 
 } // namespace
 
-bool nimmErgebnisseiteOption(int& argc, char** argv) {
-    return nimmSchalter(argc, argv, "--ergebnisseite");
-}
-
 int benchErgebnisseite(int argc, char** argv) {
     // The page is shown, but nowhere on a screen.
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    const TBenchAufruf aufruf = TBenchAufruf::aus(argc, argv, 50);
-    TBenchUmgebung umgebung(QStringLiteral("quiran-bench"), aufruf.daten);
-    int rc = 0;
-    {
-        TQuiranTools* tools = umgebung.tools();
-        tools->beendeStartVorgang();
-        tools->getSpracheinstellungen()->aendereRegion(TQuiranSpracheinstellungen::sucheRegion(GERMANY));
+    return benchLauf<QApplication>(argc, argv, 50, [](TQuiranTools* tools, const TBenchAufruf& aufruf) {
+        int rc = 0;
         tools->inputHeizungsanlage.reset();
         tools->inputHeizungsanlage = std::make_unique<TAusdehnungBerechnung>(tools, true, anlage500kW());
         TAusdehnungBerechnung* heizung = tools->getHeizungsanlage();
@@ -100,6 +90,6 @@ int benchErgebnisseite(int argc, char** argv) {
             }
         }
         suppressDialogues = false;
-    }
-    return std::max(rc, umgebung.pruefeMeldungen());
+        return rc;
+    });
 }

@@ -4,8 +4,5 @@
 // page of the 500 kW reference plant offscreen, calculating the plant and building its tabs each time, and
 // prints the milliseconds it took.
 
-// Takes "--ergebnisseite" out of the arguments, wherever it stands, so that the positional arguments keep
-// their places; true when it was there.
-bool nimmErgebnisseiteOption(int& argc, char** argv);
 // Runs the case; the exit code of the run.
 int benchErgebnisseite(int argc, char** argv);

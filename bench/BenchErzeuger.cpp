@@ -1,13 +1,12 @@
 #include "BenchErzeuger.h"
 
-#include "database/bench/BenchUmgebung.h"
+#include "BenchLauf.h"
 #include "database/quiranDatabase.h"
 #include "foundation/QuiranTools.h"
 #include "heating/AusdehnungAuslegung.h"
 #include "heating/AusdehnungDruecke.h"
 #include "modules/KaltwassernetzBerechnung.h"
 #include "modules/KaltwassernetzErzeuger.h"
-#include "modules/ModulFabriken.h"
 
 #include <QList>
 
@@ -61,9 +60,7 @@ bool nimmErzeugerOption(int& argc, char** argv, int& anzahl) {
 
 int benchGleicheErzeuger(TQuiranTools* tools, int anzahl, int laeufe) {
     // The network comes from the template through its factory, as the program adds it to a project.
-    TQuiranFabriken fabriken = quiranFabriken();
-    installiereModulFabriken(fabriken);
-    setQuiranFabriken(fabriken);
+    setzeModulFabriken();
     tools->neuesProjekt();
     bool regionGleich = true;
     tools->integriereDaten(QStringLiteral("kaltwassernetz"), regionGleich, false, false);

@@ -1,12 +1,11 @@
 #include "BenchGrossesProjekt.h"
 
-#include "database/bench/BenchUmgebung.h"
+#include "BenchLauf.h"
 #include "foundation/QuiranProjekt.h"
 #include "heating/AusdehnungAuslegung.h"
 #include "heating/AusdehnungBerechnung.h"
 #include "heating/AusdehnungErzeuger.h"
 #include "heating/AusdehnungSystem.h"
-#include "modules/ModulFabriken.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -22,14 +21,6 @@ constexpr int KESSEL = 100;
 constexpr int RUNDEN = 10;
 // The speed the load is to reach.
 constexpr double ZIEL_MS_JE_MB = 3.0;
-
-double median(QList<double> werte) {
-    if (werte.isEmpty())
-        return 0.0;
-    std::sort(werte.begin(), werte.end());
-    const qsizetype n = werte.size();
-    return n % 2 ? werte.at(n / 2) : (werte.at(n / 2 - 1) + werte.at(n / 2)) / 2;
-}
 
 // A plant of KESSEL steel boilers, the template's and others of 105 to 595 kW, each protected on its own,
 // with two radiator circuits; sized, so that it keeps a sizing for itself and one for every boiler.
@@ -53,23 +44,10 @@ bool bauePlant(TQuiranTools* tools) {
 
 } // namespace
 
-bool nimmGrossesProjektOption(int& argc, char** argv) {
-    return nimmSchalter(argc, argv, "--grosses-projekt");
-}
-
 int benchGrossesProjekt(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
-    const TBenchAufruf aufruf = TBenchAufruf::aus(argc, argv, 50);
-    TBenchUmgebung umgebung(QStringLiteral("quiran-bench"), aufruf.daten);
-    // A loaded project makes its heating plant through the factory, as the program does.
-    TQuiranFabriken fabriken = quiranFabriken();
-    installiereModulFabriken(fabriken);
-    setQuiranFabriken(fabriken);
-    int rc = 0;
-    {
-        TQuiranTools* tools = umgebung.tools();
-        tools->beendeStartVorgang();
-        tools->getSpracheinstellungen()->aendereRegion(TQuiranSpracheinstellungen::sucheRegion(GERMANY));
+    return benchLauf<QCoreApplication>(argc, argv, 50, [](TQuiranTools* tools, const TBenchAufruf& aufruf) {
+        // A loaded project makes its heating plant through the factory, as the program does.
+        setzeModulFabriken();
         const QString nummer = QStringLiteral("bench-100-kessel");
         bool ok = bauePlant(tools);
         if (ok) {
@@ -102,19 +80,17 @@ int benchGrossesProjekt(int argc, char** argv) {
         }
         if (!ok) {
             std::fprintf(stderr, "the project of %d boilers could not be made, saved or loaded\n", KESSEL);
-            rc = 1;
-        } else {
-            const double mb = teile.size() / 1e6;
-            const double m = median(ms);
-            std::printf("project of a heating plant of %d boilers, each with its stored sizing: parts file "
-                        "%.2f MB; %d rounds of %d loads after 1 warm-up round\n",
-                        KESSEL, mb, RUNDEN, jeRunde);
-            std::printf("%-10s %9s %9s %9s\n", "", "median", "min", "per MB");
-            std::printf("%-10s %9.2f %9.2f %9.2f  ms\n", "load", m, *std::min_element(ms.cbegin(), ms.cend()),
-                        m / mb);
-            std::printf("target %.1f ms per MB: %s\n", ZIEL_MS_JE_MB,
-                        m / mb <= ZIEL_MS_JE_MB ? "met" : "missed");
+            return 1;
         }
-    }
-    return std::max(rc, umgebung.pruefeMeldungen());
+        const double mb = teile.size() / 1e6;
+        const double m = benchMedian(ms);
+        std::printf("project of a heating plant of %d boilers, each with its stored sizing: parts file "
+                    "%.2f MB; %d rounds of %d loads after 1 warm-up round\n",
+                    KESSEL, mb, RUNDEN, jeRunde);
+        std::printf("%-10s %9s %9s %9s\n", "", "median", "min", "per MB");
+        std::printf("%-10s %9.2f %9.2f %9.2f  ms\n", "load", m, *std::min_element(ms.cbegin(), ms.cend()),
+                    m / mb);
+        std::printf("target %.1f ms per MB: %s\n", ZIEL_MS_JE_MB, m / mb <= ZIEL_MS_JE_MB ? "met" : "missed");
+        return 0;
+    });
 }

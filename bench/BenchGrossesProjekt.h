@@ -6,9 +6,6 @@
 // folder and loads it again and again. It prints the size of the parts file and the load's median and
 // minimum in milliseconds, also per megabyte of parts file.
 
-// Takes "--grosses-projekt" out of the arguments, wherever it stands, so that the positional arguments
-// keep their places; true when it was there.
-bool nimmGrossesProjektOption(int& argc, char** argv);
 // Runs the case; the exit code of the run: 1 when the project could not be saved or loaded, or loaded
 // other than it was saved.
 int benchGrossesProjekt(int argc, char** argv);

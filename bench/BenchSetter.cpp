@@ -1,6 +1,6 @@
 #include "BenchSetter.h"
 
-#include "database/bench/BenchUmgebung.h"
+#include "BenchLauf.h"
 #include "foundation/QuiranSpracheinstellungen.h"
 #include "foundation/QuiranTools.h"
 #include "heating/AusdehnungBerechnung.h"
@@ -10,7 +10,6 @@
 #include "modules/DruckerhoehungDruecke.h"
 #include "modules/KaltwassernetzBerechnung.h"
 #include "modules/KaltwassernetzTemperaturen.h"
-#include "modules/ModulFabriken.h"
 #include "modules/NurEntgasungBerechnung.h"
 #include "modules/SchnellauslegungBerechnung.h"
 #include "modules/SolaranlageBerechnung.h"
@@ -170,22 +169,10 @@ const QList<TSetter>& setter() {
 
 } // namespace
 
-bool nimmSetterOption(int& argc, char** argv) {
-    return nimmSchalter(argc, argv, "--setter");
-}
-
 int benchSetter(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
-    const TBenchAufruf aufruf = TBenchAufruf::aus(argc, argv, 1000);
-    TBenchUmgebung umgebung(QStringLiteral("quiran-bench"), aufruf.daten);
-    TQuiranFabriken fabriken = quiranFabriken();
-    installiereModulFabriken(fabriken);
-    setQuiranFabriken(fabriken);
-    int rc = 0;
-    {
-        TQuiranTools* tools = umgebung.tools();
-        tools->beendeStartVorgang();
-        tools->getSpracheinstellungen()->aendereRegion(TQuiranSpracheinstellungen::sucheRegion(GERMANY));
+    return benchLauf<QCoreApplication>(argc, argv, 1000, [](TQuiranTools* tools, const TBenchAufruf& aufruf) {
+        setzeModulFabriken();
+        int rc = 0;
         std::printf("setter calls with two values in turn that move nothing typed, %d each:\n",
                     aufruf.laeufe);
         for (const TSetter& s : setter()) {
@@ -218,6 +205,6 @@ int benchSetter(int argc, char** argv) {
             if (meldungen)
                 rc = 1;
         }
-    }
-    return std::max(rc, umgebung.pruefeMeldungen());
+        return rc;
+    });
 }

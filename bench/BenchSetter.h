@@ -8,7 +8,5 @@
 //     valgrind --tool=callgrind --collect-atstart=no --callgrind-out-file=setter.%p quiran-bench --setter
 // collects only the calls; each dump's "totals" divided by the runs is the cost of one call.
 
-// Takes "--setter" out of the arguments, wherever it stands; true when it was there.
-bool nimmSetterOption(int& argc, char** argv);
 // Runs the case; 1 where a part is missing from the template or a call showed a message.
 int benchSetter(int argc, char** argv);

@@ -136,10 +136,6 @@ struct t_Sprache {
 
 } // namespace
 
-bool nimmStartOption(int& argc, char** argv) {
-    return nimmSchalter(argc, argv, "--start");
-}
-
 int benchStart(int argc, char** argv) {
     // As the program keeps the memory it frees.
     behalteFreigegebenenSpeicher();

@@ -13,8 +13,5 @@
 // takes, what the first document of the language that parts a word waits for, and the resident memory
 // that the first reading of each adds, which a session keeps.
 
-// Takes "--start" out of the arguments, wherever it stands, so that the positional arguments keep their
-// places; true when it was there.
-bool nimmStartOption(int& argc, char** argv);
 // Runs the case; 1 when a program did not start or ended before it was idle.
 int benchStart(int argc, char** argv);

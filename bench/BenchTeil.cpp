@@ -2,7 +2,7 @@
 
 #include "BenchAusdruck.h"
 #include "BenchBerichte.h"
-#include "database/bench/BenchUmgebung.h"
+#include "BenchLauf.h"
 #include "database/quiranDatabase.h"
 #include "foundation/QuiranSpracheinstellungen.h"
 #include "foundation/QuiranTools.h"
@@ -16,7 +16,6 @@
 #include "modules/ErdwaermequelleSystem.h"
 #include "modules/KaltwassernetzBerechnung.h"
 #include "modules/KaltwassernetzSystem.h"
-#include "modules/ModulFabriken.h"
 #include "modules/NurEntgasungBerechnung.h"
 #include "modules/SchnellauslegungBerechnung.h"
 #include "modules/SolaranlageBerechnung.h"
@@ -206,9 +205,7 @@ int benchTeil(TQuiranTools* tools, const QString& key, int laeufe, const QString
         return 2;
     }
     // The part comes from the template through its factory, as the program adds it to a project.
-    TQuiranFabriken fabriken = quiranFabriken();
-    installiereModulFabriken(fabriken);
-    setQuiranFabriken(fabriken);
+    setzeModulFabriken();
     tools->neuesProjekt();
     bool regionGleich = true;
     tools->integriereDaten(QString::fromLatin1(bt->key), regionGleich, false, false);

@@ -42,10 +42,6 @@ QByteArray eingabe(double leistungKw) {
 
 } // namespace
 
-bool nimmWaermeuebertragerOption(int& argc, char** argv) {
-    return nimmSchalter(argc, argv, "--waermeuebertrager");
-}
-
 int benchWaermeuebertrager(int argc, char** argv) {
     QTemporaryDir heim;
     qputenv("HOME", heim.path().toUtf8());

@@ -6,8 +6,5 @@
 // calculated, messages, the list of result units and one unit's result read. It prints the median and
 // the minimum of the milliseconds per calculation; the target is under 20 ms.
 
-// Takes "--waermeuebertrager" out of the arguments, wherever it stands, so that the positional
-// arguments keep their places; true when it was there.
-bool nimmWaermeuebertragerOption(int& argc, char** argv);
 // Runs the case; 1 when the engine cannot be loaded or finds no unit, else 0.
 int benchWaermeuebertrager(int argc, char** argv);

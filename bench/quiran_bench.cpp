@@ -492,16 +492,20 @@ int main(int argc, char** argv) {
         zeigeHilfe();
         return 0;
     }
-    if (nimmErgebnisseiteOption(argc, argv))
-        return benchErgebnisseite(argc, argv);
-    if (nimmWaermeuebertragerOption(argc, argv))
-        return benchWaermeuebertrager(argc, argv);
-    if (nimmGrossesProjektOption(argc, argv))
-        return benchGrossesProjekt(argc, argv);
-    if (nimmSetterOption(argc, argv))
-        return benchSetter(argc, argv);
-    if (nimmStartOption(argc, argv))
-        return benchStart(argc, argv);
+    // The cases that run on their own, by their switch; the switch is taken out of the arguments, wherever
+    // it stands, so that the positional arguments keep their places.
+    struct t_Fall {
+        const char* schalter;
+        int (*lauf)(int argc, char** argv);
+    };
+    static const t_Fall FAELLE[] = {{"--ergebnisseite", benchErgebnisseite},
+                                    {"--waermeuebertrager", benchWaermeuebertrager},
+                                    {"--grosses-projekt", benchGrossesProjekt},
+                                    {"--setter", benchSetter},
+                                    {"--start", benchStart}};
+    for (const t_Fall& fall : FAELLE)
+        if (nimmSchalter(argc, argv, fall.schalter))
+            return fall.lauf(argc, argv);
     QString dxfDatei;
     QString pdfDatei;
     QString teil;

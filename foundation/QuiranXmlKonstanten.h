@@ -353,10 +353,8 @@ QUIRAN_XML(nachspeisung, "nachspeisung");
 QUIRAN_XML(preis, "preis");
 } // namespace JorvAsen
 
-// Air separators.
-namespace Ulmek {
-QUIRAN_XML(ulmekArray, "ulmekArray");
-QUIRAN_XML(ulmek, "ulmek");
+// What an air and a dirt separator both hold.
+namespace Abscheider {
 QUIRAN_XML(artikelNr, "artikelNr");
 QUIRAN_XML(bezeichnung, "bezeichnung");
 QUIRAN_XML(anzahl, "anzahl");
@@ -364,19 +362,20 @@ QUIRAN_XML(groesse, "groesse");
 QUIRAN_XML(preis, "preis");
 QUIRAN_XML(bereich, "bereich");
 QUIRAN_XML(erzeugerNr, "erzeugerNr");
+} // namespace Abscheider
+
+// Air separators.
+namespace Ulmek {
+using namespace Abscheider;
+QUIRAN_XML(ulmekArray, "ulmekArray");
+QUIRAN_XML(ulmek, "ulmek");
 } // namespace Ulmek
 
 // Dirt separators.
 namespace Plomik {
+using namespace Abscheider;
 QUIRAN_XML(plomikArray, "plomikArray");
 QUIRAN_XML(plomik, "plomik");
-QUIRAN_XML(artikelNr, "artikelNr");
-QUIRAN_XML(bezeichnung, "bezeichnung");
-QUIRAN_XML(anzahl, "anzahl");
-QUIRAN_XML(groesse, "groesse");
-QUIRAN_XML(preis, "preis");
-QUIRAN_XML(bereich, "bereich");
-QUIRAN_XML(erzeugerNr, "erzeugerNr");
 QUIRAN_XML(zusatzMagnet, "zusatzMagnet");
 QUIRAN_XML(zusatzMagnetPreis, "zusatzMagnetPreis");
 } // namespace Plomik

@@ -28,6 +28,16 @@ bool mitMagZubehoer(t_enumProgrammteil teil) {
     return mitStationen(teil) || teil == ERDWAERMEQUELLE;
 }
 
+// A result's text with the TSB the sizing holds named after it, with their count where there are more.
+QString mitTsb(const QString& t, const t_TSB& tsb) {
+    if (tsb.Anzahl == 1)
+        return QStringLiteral("%1 + %2 %3").arg(t, tsb.Bezeichnung, zahlTechnisch(tsb.Groesse, 0));
+    if (tsb.Anzahl > 1)
+        return QStringLiteral("%1 + %2 * %3 %4")
+            .arg(t, QString::number(tsb.Anzahl), tsb.Bezeichnung, zahlTechnisch(tsb.Groesse, 0));
+    return t;
+}
+
 template <class Liste> bool istIndex(const Liste& liste, int index) {
     return index >= 0 && index < liste.size();
 }
@@ -368,12 +378,7 @@ QString TAusdehnungAuslegung::dsErgebnis(bool ohneFaktor) const {
             t = QStringLiteral("%1 + %2 %3 %4 %5 %6")
                     .arg(t, QString::number(c.Anzahl), QStringLiteral("*"), name, volumen, liter);
     }
-    if (tsb.Anzahl == 1)
-        t = QStringLiteral("%1 + %2 %3").arg(t, tsb.Bezeichnung, zahlTechnisch(tsb.Groesse, 0));
-    else if (tsb.Anzahl > 1)
-        t = QStringLiteral("%1 + %2 * %3 %4")
-                .arg(t, QString::number(tsb.Anzahl), tsb.Bezeichnung, zahlTechnisch(tsb.Groesse, 0));
-    return t;
+    return mitTsb(t, tsb);
 }
 
 t_DialogueForPermission TAusdehnungAuslegung::aendereMehrpumpen(t_enumMehrpumpenanlage value,
@@ -579,14 +584,7 @@ QString TAusdehnungAuslegung::magErgebnis(int bsTyp) const {
                          zahlAnzeige(m.Volumen, 0, sprache), liter);
     if (zweiStationen)
         t = QStringLiteral("%1 * %2").arg(QString::number(2), t);
-    if (bsTyp == 0) {
-        if (tsb.Anzahl == 1)
-            t = QStringLiteral("%1 + %2 %3").arg(t, tsb.Bezeichnung, zahlTechnisch(tsb.Groesse, 0));
-        else if (tsb.Anzahl > 1)
-            t = QStringLiteral("%1 + %2 * %3 %4")
-                    .arg(t, QString::number(tsb.Anzahl), tsb.Bezeichnung, zahlTechnisch(tsb.Groesse, 0));
-    }
-    return t;
+    return bsTyp == 0 ? mitTsb(t, tsb) : t;
 }
 
 bool TAusdehnungAuslegung::magMBMmoeglich() const {
@@ -684,31 +682,35 @@ void TAusdehnungAuslegung::besteLoesungBestimmen() {
 
     if (!(cm || cp || ck))
         return;
-    const bool mags = !MAGs.isEmpty();
+    // A kind of solution may stand in for the best one when it has solutions that keep the product.
+    struct Ersatzloesung {
+        bool moeglich;
+        double preis;
+        void (TAusdehnungAuslegung::*setze)();
+    };
+    const Ersatzloesung mag{!MAGs.isEmpty() && cm, magPreis, &TAusdehnungAuslegung::setzeBesteLoesungMag};
+    const Ersatzloesung pumpe{!DSs_Pumpen.isEmpty() && cp, dsPreisPumpe,
+                              &TAusdehnungAuslegung::setzeBesteLoesungPumpe};
+    const Ersatzloesung kompressor{ck, dsPreisKompressor, &TAusdehnungAuslegung::setzeBesteLoesungKompressor};
+    // The first stands in when the second may not or when it is cheaper; otherwise the second, if it may.
+    const auto ersetzen = [this](const Ersatzloesung& erste, const Ersatzloesung& zweite) {
+        if (erste.moeglich && (!zweite.moeglich || (erste.preis > 0.0 && erste.preis < zweite.preis)))
+            (this->*erste.setze)();
+        else if (zweite.moeglich)
+            (this->*zweite.setze)();
+    };
     switch (besteLoesung) {
     case MAG:
-        if (cm)
-            break;
-        if (!DSs_Pumpen.isEmpty() && cp && (!ck || (dsPreisPumpe > 0.0 && dsPreisPumpe < dsPreisKompressor)))
-            setzeBesteLoesungPumpe();
-        else if (ck)
-            setzeBesteLoesungKompressor();
+        if (!cm)
+            ersetzen(pumpe, kompressor);
         break;
     case DS_PUMPE:
-        if (cp)
-            break;
-        if (mags && cm && (!ck || (magPreis > 0.0 && magPreis < dsPreisKompressor)))
-            setzeBesteLoesungMag();
-        else if (ck)
-            setzeBesteLoesungKompressor();
+        if (!cp)
+            ersetzen(mag, kompressor);
         break;
     case DS_KOMPRESSOR:
-        if (ck)
-            break;
-        if (mags && cm && (!cp || (magPreis > 0.0 && magPreis < dsPreisPumpe)))
-            setzeBesteLoesungMag();
-        else if (cp)
-            setzeBesteLoesungPumpe();
+        if (!ck)
+            ersetzen(mag, pumpe);
         break;
     }
 }

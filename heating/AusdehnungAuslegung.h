@@ -12,6 +12,7 @@
 #include <QString>
 
 #include <climits>
+#include <functional>
 #include <initializer_list>
 #include <memory>
 #include <optional>
@@ -419,6 +420,10 @@ private:
     t_Wahlstand uebernimmDsWahl(const TAusdehnungAuslegung& vorher);
     t_DialogueForPermission pruefeDsBereich(bool dsAusgewaehlt, bool& mussNeuBerechnen,
                                             bool& permissionIfNecessary, bool alsAlternative);
+    // One change of a vessel solution; a change that takes a sound solution over the product 3000 asks
+    // whether to go back to the basic selection.
+    t_DialogueForPermission magGefaessAendern(int magNr, bool permissionIfNecessary,
+                                              const std::function<t_DialogueForPermission()>& aendern);
     t_DialogueForPermission dsGefaessAendern(t_enumBSArt art, bool pumpe, int nr, bool permissionIfNecessary);
     static t_DialogueForPermission dsAenderungsMeldung(const TQuiranTools* tools, t_enumBSArt art);
     // The question whether to go on with a solution above the pressure-volume limit.

@@ -61,53 +61,51 @@ t_DialogueForPermission TAusdehnungAuslegung::magGrundauswahl(int magNr) {
     return keinDialog;
 }
 
-t_DialogueForPermission TAusdehnungAuslegung::magGefaessGroesseAendern(int magNr, bool groesser,
-                                                                       bool permissionIfNecessary) {
-    t_DialogueForPermission result = keinDialog;
+t_DialogueForPermission
+TAusdehnungAuslegung::magGefaessAendern(int magNr, bool permissionIfNecessary,
+                                        const std::function<t_DialogueForPermission()>& aendern) {
     if (magNr < 0 || magNr >= MAGs.size())
-        return result;
+        return keinDialog;
     // Yes to the pressure-volume question: back to the basic selection of this solution.
     if (permissionIfNecessary)
         return magGrundauswahl(magNr);
 
-    const t_MAG alt = MAGs.at(magNr);
     const bool warOk = check3000Mag(magNr, NUR_URTEIL);
-    if (!groesser && alt.Vorgaenger.isEmpty()) {
-        result = meldungKeineKleineren(tools);
-    } else if (groesser && alt.Nachfolger.isEmpty()) {
-        result = meldungKeineGroesserenMags(tools);
-    } else {
-        t_MAG neu;
-        if (database)
-            neu = database->magLadeArtikel(groesser ? alt.Nachfolger : alt.Vorgaenger, magVnSoll(),
-                                           wasserSoll, hSoll, dmSoll, pSoll);
-        if (neu.Artikel_Nr.isEmpty())
-            result = groesser ? meldungKeineGroesserenMags(tools) : meldungKeineKleineren(tools);
-        else
-            MAGs[magNr] = neu;
-    }
+    t_DialogueForPermission result = aendern();
     if (keinDialogOffen(result) && warOk && !check3000Mag(magNr, NUR_URTEIL))
         result = frage3258(tools);
     return result;
 }
 
+t_DialogueForPermission TAusdehnungAuslegung::magGefaessGroesseAendern(int magNr, bool groesser,
+                                                                       bool permissionIfNecessary) {
+    return magGefaessAendern(magNr, permissionIfNecessary, [this, magNr, groesser] {
+        const t_MAG alt = MAGs.at(magNr);
+        if (!groesser && alt.Vorgaenger.isEmpty())
+            return meldungKeineKleineren(tools);
+        if (groesser && alt.Nachfolger.isEmpty())
+            return meldungKeineGroesserenMags(tools);
+        t_MAG neu;
+        if (database)
+            neu = database->magLadeArtikel(groesser ? alt.Nachfolger : alt.Vorgaenger, magVnSoll(),
+                                           wasserSoll, hSoll, dmSoll, pSoll);
+        if (neu.Artikel_Nr.isEmpty())
+            return groesser ? meldungKeineGroesserenMags(tools) : meldungKeineKleineren(tools);
+        MAGs[magNr] = neu;
+        return keinDialog;
+    });
+}
+
 t_DialogueForPermission TAusdehnungAuslegung::magGefaessAnzahlAendern(int magNr, bool mehr,
                                                                       bool permissionIfNecessary) {
-    t_DialogueForPermission result = keinDialog;
-    if (magNr < 0 || magNr >= MAGs.size())
-        return result;
-    if (permissionIfNecessary)
-        return magGrundauswahl(magNr);
-
-    const bool warOk = check3000Mag(magNr, NUR_URTEIL);
-    // The database rewrites the record in place when it finds a solution with more or fewer vessels.
-    const bool gefunden = database && database->magAnzahlMagArt(magVnSoll(), wasserSoll, pSoll, hSoll, dmSoll,
-                                                                vskw, mehr, MAGs[magNr]);
-    if (!gefunden)
-        result = mehr ? meldungKeineMehr(tools) : meldungKeineWeniger(tools);
-    if (keinDialogOffen(result) && warOk && !check3000Mag(magNr, NUR_URTEIL))
-        result = frage3258(tools);
-    return result;
+    return magGefaessAendern(magNr, permissionIfNecessary, [this, magNr, mehr] {
+        // The database rewrites the record in place when it finds a solution with more or fewer vessels.
+        const bool gefunden = database && database->magAnzahlMagArt(magVnSoll(), wasserSoll, pSoll, hSoll,
+                                                                    dmSoll, vskw, mehr, MAGs[magNr]);
+        if (!gefunden)
+            return mehr ? meldungKeineMehr(tools) : meldungKeineWeniger(tools);
+        return keinDialog;
+    });
 }
 
 t_DialogueForPermission TAusdehnungAuslegung::magZusaetzlichesGefaess(int magNr) {

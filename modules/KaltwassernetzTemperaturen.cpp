@@ -151,20 +151,21 @@ void TKaltwassernetzTemperaturen::hebeAn(double& value, const t_Wertregel& regel
     D = regelDialog(tools, regel.text(), regel.grenze, 1, EINHEIT_GRAD, angepasst);
 }
 
-t_DialogueForPermission TKaltwassernetzTemperaturen::setVorlauf(double value) {
-    t_DialogueForPermission D = pruefe(X::vorlauf, value);
-    hebeAn(value, vorlaufRegel(), true, D);
-    aendereWert(vorlauf, value);
-    meldeFolgen(D, X::vorlauf);
+t_DialogueForPermission TKaltwassernetzTemperaturen::setzeLauf(double& feld, QLatin1String tag, double value,
+                                                               const t_Wertregel& regel, bool angepasst) {
+    t_DialogueForPermission D = pruefe(tag, value);
+    hebeAn(value, regel, angepasst, D);
+    aendereWert(feld, value);
+    meldeFolgen(D, tag);
     return D;
 }
 
+t_DialogueForPermission TKaltwassernetzTemperaturen::setVorlauf(double value) {
+    return setzeLauf(vorlauf, X::vorlauf, value, vorlaufRegel(), true);
+}
+
 t_DialogueForPermission TKaltwassernetzTemperaturen::setRuecklauf(double value) {
-    t_DialogueForPermission D = pruefe(X::ruecklauf, value);
-    hebeAn(value, ruecklaufRegel(), false, D);
-    aendereWert(ruecklauf, value);
-    meldeFolgen(D, X::ruecklauf);
-    return D;
+    return setzeLauf(ruecklauf, X::ruecklauf, value, ruecklaufRegel(), false);
 }
 
 t_DialogueForPermission TKaltwassernetzTemperaturen::setSystemMin(double value) {

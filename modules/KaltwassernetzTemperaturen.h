@@ -107,6 +107,9 @@ private:
     // raised onto the freezing point (angepasst: a bound of the mixture, not of the user's figures) is
     // told as moved onto it.
     void hebeAn(double& value, const t_Wertregel& regel, bool angepasst, t_DialogueForPermission& D) const;
+    // The flow or return temperature checked, raised by hebeAn and set; the temperatures it moves are told.
+    t_DialogueForPermission setzeLauf(double& feld, QLatin1String tag, double value, const t_Wertregel& regel,
+                                      bool angepasst);
     // The limit check of the value written as tag, for the part the object serves.
     t_DialogueForPermission pruefe(QLatin1String tag, double& value) const;
 

@@ -128,32 +128,41 @@ QWidget* neuesPanel(QWidget* parent, const char* name, const QRect& geometrie) {
     return p;
 }
 
-TEingabeZeile neueEingabeZeile(QWidget* parent, const TEingabeZeilenNamen& namen, const QRect& geometrie,
-                               TEditType typ, int stellen) {
-    TEingabeZeile z;
+namespace {
+
+// A row on its panel: the caption, the symbol where it has one, what baueWert(z, h) puts in the value's
+// place, and the unit after it.
+template <class Zeile, class BaueWert>
+Zeile neueZeile(QWidget* parent, const TEingabeZeilenNamen& namen, const QRect& geometrie,
+                BaueWert&& baueWert) {
+    Zeile z;
     const int h = geometrie.height();
     z.panel = neuesPanel(parent, namen.panel, geometrie);
     z.caption = neuesLabel(z.panel, namen.caption, 10, 0, ZEILE_SYMBOL_X - 15, h);
     if (namen.symbol)
         z.symbol = neuesLabel(z.panel, namen.symbol, ZEILE_SYMBOL_X, 0, ZEILE_EDIT_X - ZEILE_SYMBOL_X - 4, h);
-    z.edt =
-        neueZahl(z.panel, namen.edt, QRect(ZEILE_EDIT_X, (h - 21) / 2, ZEILE_EDIT_BREITE, 21), typ, stellen);
+    baueWert(z, h);
     z.einheit = neuesLabel(z.panel, namen.einheit, ZEILE_EDIT_X + ZEILE_EDIT_BREITE + 5, 0, 60, h);
+    return z;
+}
+
+} // namespace
+
+TEingabeZeile neueEingabeZeile(QWidget* parent, const TEingabeZeilenNamen& namen, const QRect& geometrie,
+                               TEditType typ, int stellen) {
+    TEingabeZeile z = neueZeile<TEingabeZeile>(parent, namen, geometrie, [&](TEingabeZeile& zeile, int h) {
+        zeile.edt = neueZahl(zeile.panel, namen.edt, QRect(ZEILE_EDIT_X, (h - 21) / 2, ZEILE_EDIT_BREITE, 21),
+                             typ, stellen);
+    });
     z.einheit->setWordWrap(false);
     return z;
 }
 
 TWertZeile neueWertZeile(QWidget* parent, const TEingabeZeilenNamen& namen, const QRect& geometrie) {
-    TWertZeile z;
-    const int h = geometrie.height();
-    z.panel = neuesPanel(parent, namen.panel, geometrie);
-    z.caption = neuesLabel(z.panel, namen.caption, 10, 0, ZEILE_SYMBOL_X - 15, h);
-    if (namen.symbol)
-        z.symbol = neuesLabel(z.panel, namen.symbol, ZEILE_SYMBOL_X, 0, ZEILE_EDIT_X - ZEILE_SYMBOL_X - 4, h);
-    z.wert = neuesLabel(z.panel, namen.edt, ZEILE_EDIT_X, 0, ZEILE_EDIT_BREITE, h);
-    z.wert->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    z.einheit = neuesLabel(z.panel, namen.einheit, ZEILE_EDIT_X + ZEILE_EDIT_BREITE + 5, 0, 60, h);
-    return z;
+    return neueZeile<TWertZeile>(parent, namen, geometrie, [&](TWertZeile& zeile, int h) {
+        zeile.wert = neuesLabel(zeile.panel, namen.edt, ZEILE_EDIT_X, 0, ZEILE_EDIT_BREITE, h);
+        zeile.wert->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    });
 }
 
 TDetailZeile neueDetailZeile(QWidget* pnlDetails, const TDetailZeilenNamen& namen, int y, int editBreite,
