@@ -1,6 +1,7 @@
 #include "heating_pages/wndQuiranHeizungsanlageErgebnis.h"
 
 #include "foundation/QuiranTools.h"
+#include "foundation/gui/whandleForms.h"
 #include "heating/AusdehnungAnforderungen.h"
 #include "heating/AusdehnungAuslegung.h"
 #include "heating/AusdehnungBerechnung.h"
@@ -40,21 +41,6 @@ QLabel* wert(QWidget* parent, const char* name, int x, int y, int w) {
     QLabel* l = lbl(parent, name, x, y, w);
     l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     return l;
-}
-
-QGroupBox* gruppe(QWidget* parent, const char* name, const QRect& r) {
-    auto* g = new QGroupBox(parent);
-    g->setObjectName(QLatin1String(name));
-    g->setGeometry(r);
-    return g;
-}
-
-QPushButton* knopf(QWidget* parent, const char* name, const QRect& r) {
-    auto* b = new TQuiranKnopf(parent);
-    b->setObjectName(QLatin1String(name));
-    b->setGeometry(r);
-    b->setAutoDefault(false);
-    return b;
 }
 
 QString zahl1(double x) {
@@ -140,9 +126,9 @@ void TfrmHeizungsanlageErgebnis::baueMagSeite() {
     chkMagGewaehlt = new QCheckBox(t);
     chkMagGewaehlt->setObjectName(QStringLiteral("chkMagGewaehlt"));
     chkMagGewaehlt->setGeometry(270, 72, 140, 20);
-    btnMagAlternative = knopf(t, "btnMagAlternative", QRect(10, 118, 160, 25));
-    btnMagProduktinfo = knopf(t, "btnMagProduktinfo", QRect(176, 118, 110, 25));
-    btnMagMsrOptionen = knopf(t, "btnMagMsrOptionen", QRect(292, 118, 120, 25));
+    btnMagAlternative = NeuesSteuerelement<TQuiranKnopf>(t, "btnMagAlternative", QRect(10, 118, 160, 25));
+    btnMagProduktinfo = NeuesSteuerelement<TQuiranKnopf>(t, "btnMagProduktinfo", QRect(176, 118, 110, 25));
+    btnMagMsrOptionen = NeuesSteuerelement<TQuiranKnopf>(t, "btnMagMsrOptionen", QRect(292, 118, 120, 25));
 
     pnlDruecke = new QWidget(t);
     pnlDruecke->setObjectName(QStringLiteral("pnlDruecke"));
@@ -157,7 +143,7 @@ void TfrmHeizungsanlageErgebnis::baueMagSeite() {
     lblMagEnddruckVal = wert(pnlDruecke, "lblMagEnddruckVal", 215, 44, 60);
     lblMagEinhEnddruck = lbl(pnlDruecke, "lblMagEinhEnddruck", 280, 44, 80);
 
-    GroupBox1 = gruppe(t, "GroupBox1", QRect(5, 222, 410, 248));
+    GroupBox1 = NeuesSteuerelement<QGroupBox>(t, "GroupBox1", QRect(5, 222, 410, 248));
     lblMagVWasser = lbl(GroupBox1, "lblMagVWasser", 10, 22, 200);
     lblMagVWasserVal = wert(GroupBox1, "lblMagVWasserVal", 215, 22, 60);
     lblMagEinhVWasser = lbl(GroupBox1, "lblMagEinhVWasser", 280, 22, 80);
@@ -168,9 +154,9 @@ void TfrmHeizungsanlageErgebnis::baueMagSeite() {
     lblMagVolumenVal = wert(GroupBox1, "lblMagVolumenVal", 215, 62, 60);
     lblMagEinhVolumen = lbl(GroupBox1, "lblMagEinhVolumen", 280, 62, 80);
     imgMagBehaelter = lbl(GroupBox1, "imgMagBehaelter", 20, 90, 370, 145);
-    GroupBox3 = gruppe(t, "GroupBox3", QRect(5, 476, 410, 64));
+    GroupBox3 = NeuesSteuerelement<QGroupBox>(t, "GroupBox3", QRect(5, 476, 410, 64));
     lblMagEntschlammungVal = lbl(GroupBox3, "lblMagEntschlammungVal", 10, 20, 390, 40);
-    GroupBox4 = gruppe(t, "GroupBox4", QRect(5, 546, 410, 64));
+    GroupBox4 = NeuesSteuerelement<QGroupBox>(t, "GroupBox4", QRect(5, 546, 410, 64));
     lblMagNachspVal = lbl(GroupBox4, "lblMagNachspVal", 10, 20, 390, 40);
     for (QLabel* l : {lblMagEntschlammungVal, lblMagNachspVal}) {
         l->setWordWrap(true);
@@ -215,7 +201,7 @@ void TfrmHeizungsanlageErgebnis::baueDsSeite() {
     rboDHKompressor = new QRadioButton(Panel1);
     rboDHKompressor->setObjectName(QStringLiteral("rboDHKompressor"));
     rboDHKompressor->setGeometry(205, 2, 200, 20);
-    gboRedundanz = gruppe(t, "gboRedundanz", QRect(5, 226, 410, 92));
+    gboRedundanz = NeuesSteuerelement<QGroupBox>(t, "gboRedundanz", QRect(5, 226, 410, 92));
     rboRedNichtRelevant = new QRadioButton(gboRedundanz);
     rboRedNichtRelevant->setObjectName(QStringLiteral("rboRedNichtRelevant"));
     rboRedNichtRelevant->setGeometry(10, 20, 390, 20);
@@ -225,10 +211,10 @@ void TfrmHeizungsanlageErgebnis::baueDsSeite() {
     rboRedMasterslave = new QRadioButton(gboRedundanz);
     rboRedMasterslave->setObjectName(QStringLiteral("rboRedMasterslave"));
     rboRedMasterslave->setGeometry(10, 66, 390, 20);
-    btnDsAlternative = knopf(t, "btnDsAlternative", QRect(10, 326, 160, 25));
-    btnProduktInfo = knopf(t, "btnProduktInfo", QRect(176, 326, 110, 25));
-    btnDsMsrOption = knopf(t, "btnDsMsrOption", QRect(292, 326, 120, 25));
-    GroupBox2 = gruppe(t, "GroupBox2", QRect(5, 358, 410, 248));
+    btnDsAlternative = NeuesSteuerelement<TQuiranKnopf>(t, "btnDsAlternative", QRect(10, 326, 160, 25));
+    btnProduktInfo = NeuesSteuerelement<TQuiranKnopf>(t, "btnProduktInfo", QRect(176, 326, 110, 25));
+    btnDsMsrOption = NeuesSteuerelement<TQuiranKnopf>(t, "btnDsMsrOption", QRect(292, 326, 120, 25));
+    GroupBox2 = NeuesSteuerelement<QGroupBox>(t, "GroupBox2", QRect(5, 358, 410, 248));
     lblDsWasser = lbl(GroupBox2, "lblDsWasser", 10, 22, 200);
     lblDsVWasserVal = wert(GroupBox2, "lblDsVWasserVal", 215, 22, 60);
     lblDsEinhVWasser = lbl(GroupBox2, "lblDsEinhVWasser", 280, 22, 80);
@@ -239,9 +225,9 @@ void TfrmHeizungsanlageErgebnis::baueDsSeite() {
     lblDsVolumenVal = wert(GroupBox2, "lblDsVolumenVal", 215, 62, 60);
     lblDsEinhVolumen = lbl(GroupBox2, "lblDsEinhVolumen", 280, 62, 80);
     imgDsBehaelter = lbl(GroupBox2, "imgDsBehaelter", 20, 90, 370, 145);
-    GroupBox6 = gruppe(t, "GroupBox6", QRect(5, 612, 410, 64));
+    GroupBox6 = NeuesSteuerelement<QGroupBox>(t, "GroupBox6", QRect(5, 612, 410, 64));
     lblDsEntschlammungVal = lbl(GroupBox6, "lblDsEntschlammungVal", 10, 20, 390, 40);
-    GroupBox5 = gruppe(t, "GroupBox5", QRect(5, 682, 410, 64));
+    GroupBox5 = NeuesSteuerelement<QGroupBox>(t, "GroupBox5", QRect(5, 682, 410, 64));
     lblDsNachspVal = lbl(GroupBox5, "lblDsNachspVal", 10, 20, 390, 40);
     for (QLabel* l : {lblDsEntschlammungVal, lblDsNachspVal}) {
         l->setWordWrap(true);

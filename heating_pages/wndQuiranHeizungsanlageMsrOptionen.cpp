@@ -1,6 +1,7 @@
 #include "heating_pages/wndQuiranHeizungsanlageMsrOptionen.h"
 
 #include "foundation/QuiranTools.h"
+#include "foundation/gui/whandleForms.h"
 #include "heating/AusdehnungAuslegung.h"
 #include "heating/HeizungsanlageMsrOptionen.h"
 #include "heating_pages/HeizungsErgebnisBasis.h"
@@ -32,9 +33,7 @@ const TBusWahl WASSERZAEHLER[] = {
 };
 
 QGroupBox* gruppe(QWidget* parent, const char* name, const QRect& r) {
-    auto* g = new QGroupBox(parent);
-    g->setObjectName(QLatin1String(name));
-    g->setGeometry(r);
+    auto* g = NeuesSteuerelement<QGroupBox>(parent, name, r);
     QFont f = g->font();
     f.setBold(true);
     g->setFont(f);

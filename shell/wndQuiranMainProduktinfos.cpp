@@ -33,14 +33,6 @@ QLabel* bild(QWidget* parent, const char* name, const QRect& r) {
     return l;
 }
 
-QPushButton* knopf(QWidget* parent, const char* name, const QRect& r) {
-    auto* b = new TQuiranKnopf(parent);
-    b->setObjectName(QLatin1String(name));
-    b->setGeometry(r);
-    b->setAutoDefault(false);
-    return b;
-}
-
 } // namespace
 
 bool zeigeBildInLabel(QLabel* label, const QString& pfad) {
@@ -76,8 +68,8 @@ void TfrmMainProduktinfos::openProduktinfos(const t_QuiranInputDatanormArtikel& 
 
 void TfrmMainProduktinfos::initFormularGroesse() {
     resize(789, 571);
-    btnVorherig = knopf(this, "btnVorherig", QRect(19, 10, 108, 25));
-    btnNaechstes = knopf(this, "btnNaechstes", QRect(661, 10, 108, 25));
+    btnVorherig = NeuesSteuerelement<TQuiranKnopf>(this, "btnVorherig", QRect(19, 10, 108, 25));
+    btnNaechstes = NeuesSteuerelement<TQuiranKnopf>(this, "btnNaechstes", QRect(661, 10, 108, 25));
     imgProdBeschrFoto = bild(this, "imgProdBeschrFoto", QRect(19, 54, 185, 190));
     imgProdBeschrFoto->setCursor(Qt::PointingHandCursor);
     lblArtBezeichnung = label(this, "lblArtBezeichnung", 213, 54, 556, 16);
@@ -136,11 +128,13 @@ void TfrmMainProduktinfos::initFormularGroesse() {
 
     tsInstallationsbeschreibung = new QWidget;
     tsInstallationsbeschreibung->setObjectName(QStringLiteral("tsInstallationsbeschreibung"));
-    btnInstallZuruek = knopf(tsInstallationsbeschreibung, "btnInstallZuruek", QRect(40, 20, 81, 33));
+    btnInstallZuruek = NeuesSteuerelement<TQuiranKnopf>(tsInstallationsbeschreibung, "btnInstallZuruek",
+                                                        QRect(40, 20, 81, 33));
     lblInstBspBeschreibung = label(tsInstallationsbeschreibung, "lblInstBspBeschreibung", 131, 12, 285, 49);
     lblInstBspBeschreibung->setAlignment(Qt::AlignCenter);
     lblInstBspBeschreibung->setWordWrap(true);
-    btnInstallVor = knopf(tsInstallationsbeschreibung, "btnInstallVor", QRect(426, 20, 81, 33));
+    btnInstallVor = NeuesSteuerelement<TQuiranKnopf>(tsInstallationsbeschreibung, "btnInstallVor",
+                                                     QRect(426, 20, 81, 33));
     imgProdBeschrInstallation =
         bild(tsInstallationsbeschreibung, "imgProdBeschrInstallation", QRect(40, 70, 467, 305));
     imgProdBeschrInstallation->setCursor(Qt::PointingHandCursor);
