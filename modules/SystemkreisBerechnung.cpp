@@ -186,31 +186,28 @@ t_DialogueForPermission TSystemkreisTemperaturen::setVorlauf(double value) {
 }
 
 t_DialogueForPermission TSystemkreisTemperaturen::setRuecklauf(double value) {
-    return setzeNachRegel(X::ruecklauf, value, [this](double& v) {
-        if (istGroesserGleich(v, regelRuecklauf(vorlauf).grenze))
-            v = std::max(vorlauf - RUECKLAUF_ABSTAND, 0.0);
-    });
+    t_DialogueForPermission D = pruefeWert(X::ruecklauf, value);
+    // The return's own rule is told as the others' are: against the figure typed.
+    const double eingabe = value;
+    const double primaerVorher = primaer;
+    if (istGroesserGleich(value, regelRuecklauf(vorlauf).grenze))
+        value = std::max(vorlauf - RUECKLAUF_ABSTAND, 0.0);
+    aendereWert(ruecklauf, value);
+    if (ruecklauf == eingabe && primaer == primaerVorher)
+        return D;
+    return meldeSystemkreisfolgen(*this, tools, eingabe, primaerVorher, std::move(D));
 }
 
 t_DialogueForPermission TSystemkreisTemperaturen::setPrimaer(double value) {
-    return setzeNachRegel(X::primaer, value, [this](double& v) {
-        if (istKleiner(v, regelPrimaer(vorlauf).grenze))
-            v = vorlauf + PRIMAER_ABSTAND;
-    });
-}
-
-t_DialogueForPermission TSystemkreisTemperaturen::setzeNachRegel(QLatin1String tag, double value,
-                                                                 const std::function<void(double&)>& regel) {
-    t_DialogueForPermission D = pruefeWert(tag, value);
-    // The value's own rule is told as the other's: against the figure typed.
-    const bool ruecklaufGesetzt = tag == X::ruecklauf;
-    const double ruecklaufVorher = ruecklaufGesetzt ? value : ruecklauf;
-    const double primaerVorher = ruecklaufGesetzt ? primaer : value;
-    regel(value);
-    aendereWert(ruecklaufGesetzt ? ruecklauf : primaer, value);
-    if (ruecklauf == ruecklaufVorher && primaer == primaerVorher)
+    t_DialogueForPermission D = pruefeWert(X::primaer, value);
+    const double ruecklaufVorher = ruecklauf;
+    const double eingabe = value;
+    if (istKleiner(value, regelPrimaer(vorlauf).grenze))
+        value = vorlauf + PRIMAER_ABSTAND;
+    aendereWert(primaer, value);
+    if (ruecklauf == ruecklaufVorher && primaer == eingabe)
         return D;
-    return meldeSystemkreisfolgen(*this, tools, ruecklaufVorher, primaerVorher, std::move(D));
+    return meldeSystemkreisfolgen(*this, tools, ruecklaufVorher, eingabe, std::move(D));
 }
 
 void TSystemkreisTemperaturen::pruefeGeladeneWerte(const t_LocalizedString& bereich) {

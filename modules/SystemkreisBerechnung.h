@@ -16,7 +16,6 @@
 #include <QString>
 
 #include <array>
-#include <functional>
 #include <memory>
 #include <optional>
 
@@ -107,10 +106,6 @@ public:
     void drawImage(QPainter& canvas, int fontSize, const QString& fontName, QRect& clientRect) const;
 
 private:
-    // The return or the primary flow (tag) set to value within its limits and moved by regel where it
-    // breaks its rule; a move of either against the figure typed or held before is told by its rule.
-    t_DialogueForPermission setzeNachRegel(QLatin1String tag, double value,
-                                           const std::function<void(double&)>& regel);
 };
 
 // One connecting pipe: inner diameter (mm) and length (m).
