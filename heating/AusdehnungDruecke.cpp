@@ -74,11 +74,11 @@ constexpr double KLEINSTER_VORSCHLAG = 2.5;
 constexpr double GRENZE_KLEINSTER_VORSCHLAG = 1.3;
 constexpr double ZUSCHLAG_VORSCHLAG = 0.7;
 
-// The Swiss heating plant: its final pressure is psv / SCHWEIZ_FAKTOR. Up to a static pressure of
-// SCHWEIZ_NIEDRIG its lowest valve serves a p0 that the static pressure gives; above it, and for a p0
-// lifted higher, p0 stays at most SCHWEIZ_ANTEIL_VORDRUCK of the final pressure, and the final pressure at
-// least SCHWEIZ_ZUSCHLAG_NIEDRIG (up to a static pressure of SCHWEIZ_MITTEL, SCHWEIZ_ZUSCHLAG_HOCH above)
-// over the static pressure's p0.
+// The Swiss heating plant: its final pressure is psv / SCHWEIZ_FAKTOR, at least ABSTAND_MINDESTBETRIEB
+// above p0. Up to a static pressure of SCHWEIZ_NIEDRIG its lowest valve serves a p0 no higher than such a
+// plant's own; above it, and for a p0 lifted higher, p0 stays at most SCHWEIZ_ANTEIL_VORDRUCK of the final
+// pressure, and the final pressure at least SCHWEIZ_ZUSCHLAG_NIEDRIG (up to a static pressure of
+// SCHWEIZ_MITTEL, SCHWEIZ_ZUSCHLAG_HOCH above) over the static pressure's p0.
 constexpr double SCHWEIZ_FAKTOR = 1.3;
 constexpr double SCHWEIZ_NIEDRIG = 1.6;
 constexpr double SCHWEIZ_MITTEL = 3.7;
@@ -195,7 +195,7 @@ t_Regel TAusdehnungDruecke::kleinsterGeladenerAnsprech(const TQuiranTools* tools
                                                        t_enumProgrammteil auslegenFuer,
                                                        double ansprechdruckSV, double mindestbetrieb) {
     t_DialogueForPermission dlg = keinDialog;
-    t_Regel r = regelAnsprech(mindestbetrieb);
+    t_Regel r = regelAnsprech(tools, auslegenFuer, mindestbetrieb);
     r.grenze = std::min(anpassenAnsprechdruck(tools, auslegenFuer, ansprechdruckSV, mindestbetrieb, dlg),
                         ansprechGrenzen(tools, auslegenFuer).Max);
     return r;
@@ -279,23 +279,19 @@ double TAusdehnungDruecke::checkAnsprechdruck(const TQuiranTools* tools, t_enumP
                                               double mindestbetrieb, double statisch, double dampf) {
     double result = 0.0;
     if (istSchweizerHeizungsanlage(tools, programmteil)) {
-        // The region's lowest valve for a low plant whose p0 its static pressure gives; above, and for a
-        // p0 the pump's inflow or the user lifts higher, p0 at most its share of the final pressure.
         result = GRENZEN_ANSPRECH_SCHWEIZ.Min;
+        const double differenz = cStandardDifferenz(tools, programmteil);
         const bool niedrig = istKleinerGleich(statisch, SCHWEIZ_NIEDRIG);
         if (!niedrig) {
             const double zuschlag =
                 istKleinerGleich(statisch, SCHWEIZ_MITTEL) ? SCHWEIZ_ZUSCHLAG_NIEDRIG : SCHWEIZ_ZUSCHLAG_HOCH;
-            const double p0 = statisch + cStandardDifferenz(tools, programmteil);
-            result = std::max(result, (p0 + zuschlag) * SCHWEIZ_FAKTOR);
+            result = std::max(result, (statisch + differenz + zuschlag) * SCHWEIZ_FAKTOR);
         }
-        if (!niedrig ||
-            istGroesser(mindestbetrieb, statisch + dampf + cStandardDifferenz(tools, programmteil)))
+        // The share of p0 is measured against the highest p0 of any low plant, not against this plant's
+        // static pressure: a p0 just above its own would lift the valve by a bar, and a plant of higher
+        // static pressure with the same p0 would get the lower valve.
+        if (!niedrig || istGroesser(mindestbetrieb, SCHWEIZ_NIEDRIG + dampf + differenz))
             result = std::max(result, mindestbetrieb / SCHWEIZ_ANTEIL_VORDRUCK * SCHWEIZ_FAKTOR);
-        // The region's final pressure psv / 1.3 stays the rule's distance above p0.
-        result =
-            std::max(result, kleinsterAnsprech(tools, programmteil,
-                                               regelAnlagenendUeberMindestbetrieb(mindestbetrieb).grenze));
     } else if (mindestbetrieb < GRENZE_KLEINSTER_VORSCHLAG) {
         result = KLEINSTER_VORSCHLAG;
     } else if (mindestbetrieb <= GRENZE_ABSTAND) {
@@ -305,14 +301,15 @@ double TAusdehnungDruecke::checkAnsprechdruck(const TQuiranTools* tools, t_enumP
     }
     // Never below the least valve for p0, on the region's valve steps within the valves' range.
     const double hoechster = ansprechGrenzen(tools, programmteil).Max;
-    result = std::min(std::max(result, kleinsterAnsprechFuer(mindestbetrieb)), hoechster);
+    result =
+        std::min(std::max(result, kleinsterAnsprechFuer(tools, programmteil, mindestbetrieb)), hoechster);
     return std::min(aufVentilstufe(tools, programmteil, result), hoechster);
 }
 
 double TAusdehnungDruecke::anpassenAnsprechdruck(const TQuiranTools* tools, t_enumProgrammteil auslegenFuer,
                                                  double value, double mindestbetrieb,
                                                  t_DialogueForPermission& dlg) {
-    const t_Regel regel = regelAnsprech(mindestbetrieb);
+    const t_Regel regel = regelAnsprech(tools, auslegenFuer, mindestbetrieb);
     if (istKleiner(value, regel.grenze)) {
         value = aufVentilstufe(tools, auslegenFuer, regel.grenze);
         dlg = abgewiesenDialog(tools, eingabewerte().wert(X::ansprech), regel, value, 1);
@@ -347,6 +344,32 @@ t_Regel TAusdehnungDruecke::regelAnsprech(double mindestbetrieb) {
     return {kleinsterAnsprechFuer(mindestbetrieb),
             [](const t_Regelbezug& r) { return ansprechRegel(r.zahl); },
             {.zahl = mindestbetrieb}};
+}
+
+double TAusdehnungDruecke::kleinsterAnsprechFuer(const TQuiranTools* tools, t_enumProgrammteil auslegenFuer,
+                                                 double mindestbetrieb) {
+    if (istSchweizerHeizungsanlage(tools, auslegenFuer))
+        return kleinsterAnsprech(tools, auslegenFuer,
+                                 regelAnlagenendUeberMindestbetrieb(mindestbetrieb).grenze);
+    return kleinsterAnsprechFuer(mindestbetrieb);
+}
+
+t_Regel TAusdehnungDruecke::regelAnsprech(const TQuiranTools* tools, t_enumProgrammteil auslegenFuer,
+                                          double mindestbetrieb) {
+    if (!istSchweizerHeizungsanlage(tools, auslegenFuer))
+        return regelAnsprech(mindestbetrieb);
+    // The Swiss rule in its own words: the valves and final pressures the EN margins give are not the
+    // region's, and a message quoting them would name a rule the plant does not follow.
+    return {kleinsterAnsprechFuer(tools, auslegenFuer, mindestbetrieb),
+            [](const t_Regelbezug& r) {
+                return getLocalizedString(11600,
+                                          QStringLiteral("psv ≥ <F> × (po + <A>) (Schweizer Regel: Enddruck "
+                                                         "psv / <F> mindestens <A> bar über po)"),
+                                          r.tools)
+                    .replace(QLatin1String("<F>"), zahlText(SCHWEIZ_FAKTOR, 1))
+                    .replace(QLatin1String("<A>"), zahlText(ABSTAND_MINDESTBETRIEB, 1));
+            },
+            {.tools = tools}};
 }
 
 t_Regel TAusdehnungDruecke::regelAnlagenendUeberMindestbetrieb(double mindestbetrieb) {
@@ -394,8 +417,7 @@ void beobachteDruckfolgen(const TAusdehnungDruecke& d, TWertwaechter& w, QLatin1
     if (eigener != X::ansprech && vorher.ansprech.manuell) {
         w.beobachte(
             true, werte.wert(X::ansprech), [p] { return p->getAnsprech(); },
-            TWertwaechter::Regel(
-                [p](double, double) { return D::regelAnsprech(p->getMindestbetrieb()).text(); }));
+            TWertwaechter::Regel([p](double, double) { return p->regelAnsprechDerAnlage().text(); }));
         w.abEingabe(vorher.ansprech);
     }
     if (eigener != X::anlagenend && vorher.anlagenend.manuell) {
@@ -558,6 +580,10 @@ t_DialogueForPermission TAusdehnungDruecke::setzeMindestbetrieb(double value, bo
             setzeAnsprech(0.0, true);
         else
             setzeAnsprech(ansprech, false, true);
+    } else if (!ansprech.manuell && !istGleich(ansprech, vorschlagAnsprech(), QUIRAN_EPS)) {
+        // The proposal also follows the static and the vapour pressure, which may have changed under a
+        // p0 that stays.
+        setzeAnsprech(0.0, true);
     }
     return D;
 }
@@ -605,14 +631,15 @@ t_DialogueForPermission TAusdehnungDruecke::setzeAnsprech(double value, bool int
     return D;
 }
 
-// The end of the chain: a raised p0 under an unchanged safety valve leaves the final pressure untouched,
-// so it is checked here once more against its lower bound p0 + 0.5.
+// The end of the chain: a changed p0 under an unchanged safety valve leaves the final pressure untouched,
+// so a typed one is checked here once more against its lower bound p0 + 0.5, and a derived one is its
+// proposal again (which p0 + 0.5 may have lifted above the valve's own).
 void TAusdehnungDruecke::pruefeAnlagenendUeberMindestbetrieb() {
-    if (istKleiner(anlagenend, regelAnlagenendUeberMindestbetrieb(mindestbetrieb).grenze)) {
-        if (anlagenend.manuell)
+    if (anlagenend.manuell) {
+        if (istKleiner(anlagenend, regelAnlagenendUeberMindestbetrieb(mindestbetrieb).grenze))
             setAnlagenend(anlagenend, false);
-        else
-            setAnlagenend(0.2, true);
+    } else if (!istGleich(anlagenend, vorschlagAnlagenend(), QUIRAN_EPS)) {
+        setAnlagenend(0.2, true);
     }
 }
 

@@ -80,10 +80,10 @@ public:
     }
 
     // Proposed response pressure of the safety valve, on the region's valve steps within its range, never
-    // below the least valve for p0 (regelAnsprech). A Swiss heating plant's proposal keeps its final
-    // pressure psv / 1.3 at least 0.5 bar above p0; its lowest valve serves a plant up to 1.6 bar of static
-    // pressure as long as p0 is the one the static pressure gives (statisch + dampf, the vapour pressure,
-    // and the standard margin), above that p0 stays at most 60 % of the final pressure.
+    // below the least valve for p0 (regelAnsprech of the part). A Swiss heating plant's lowest valve serves
+    // a plant up to 1.6 bar of static pressure whose p0 lies no higher than such a plant's (1.6 bar, the
+    // vapour pressure dampf and the standard margin); above either, p0 stays at most 60 % of the final
+    // pressure psv / 1.3. The proposal never falls when p0 or the static pressure rises.
     static double checkAnsprechdruck(const TQuiranTools* tools, t_enumProgrammteil programmteil,
                                      double mindestbetrieb, double statisch, double dampf = 0.0);
     // A response pressure rounded up onto the valve steps of the part's region: half bars, outside the
@@ -92,9 +92,9 @@ public:
                                  double ansprechdruckSV);
     // The range of the safety valve in the part's region.
     static const t_Wertgrenzen& ansprechGrenzen(const TQuiranTools* tools, t_enumProgrammteil auslegenFuer);
-    // A response pressure the user typed, raised to its minimum above p0 with dlg naming that rule: the
-    // lowest psv whose highest final pressure (hoechsterAnlagenend) lies 0.5 bar above p0, 0.6 bar above a
-    // p0 over 5 bar; on the region's valve steps (aufVentilstufe), never above what the program proposes.
+    // A response pressure the user typed, raised to the least valve for p0 (regelAnsprech of the part) on
+    // the region's valve steps (aufVentilstufe), with dlg naming that rule; never above what the program
+    // proposes.
     static double anpassenAnsprechdruck(const TQuiranTools* tools, t_enumProgrammteil auslegenFuer,
                                         double value, double mindestbetrieb, t_DialogueForPermission& dlg);
     // Proposed final pressure for a response pressure: the highest one the valve allows, a Swiss heating
@@ -124,8 +124,15 @@ public:
     // The least valve for p0 (kleinsterAnsprech of the least final pressure above p0, before rounding
     // onto the valve steps), written as ansprechRegel.
     static t_Regel regelAnsprech(double mindestbetrieb);
-    // Its limit alone, for a check that writes no text.
+    // The least valve for p0 in the part: a Swiss heating plant's final pressure psv / 1.3 lies at least
+    // 0.5 bar above p0, so its valve is at least 1.3 × (p0 + 0.5), told with the Swiss rule's words;
+    // every other part's is regelAnsprech(mindestbetrieb).
+    static t_Regel regelAnsprech(const TQuiranTools* tools, t_enumProgrammteil auslegenFuer,
+                                 double mindestbetrieb);
+    // Their limits alone, for a check that writes no text.
     static double kleinsterAnsprechFuer(double mindestbetrieb);
+    static double kleinsterAnsprechFuer(const TQuiranTools* tools, t_enumProgrammteil auslegenFuer,
+                                        double mindestbetrieb);
     // pe ≥ p0 + 0.5: the volume formulas divide by pe − p0.
     static t_Regel regelAnlagenendUeberMindestbetrieb(double mindestbetrieb);
     // pe ≤ psv − 0.5: the valve's margin above the final pressure, which no consent to a final pressure
@@ -173,7 +180,8 @@ public:
         // The least valve the part takes for its p0, on its valve steps and within its range, with the
         // rule that gives it; a valve at or above it may stand for it.
         std::function<t_Regel()> kleinsterAnsprech;
-        // Raises the valve to psv as a typed one; the final pressure follows as the part's setter has it.
+        // Raises a typed valve to psv, and gives a derived one the part's proposal, which lies at or above
+        // psv; the final pressure follows as the part's setter has it.
         std::function<void(double psv)> hebeAnsprech;
         // Sets the final pressure to pe as a typed one; the figure kept.
         std::function<double(double pe)> setzeAnlagenend;
@@ -196,8 +204,8 @@ public:
     static void pruefeGeladeneVentildrueckeVon(Teil& teil, t_enumProgrammteil auslegenFuer,
                                                const t_LocalizedString& bereich, QLatin1String anlagenendTag);
     // The least valve a load takes for p0 in the heating plant and the degassing part: a stored valve
-    // ansprechdruckSV at or above the least one for p0 (regelAnsprech), else that one on the valve steps,
-    // within the valves' range.
+    // ansprechdruckSV at or above the least one for p0 (regelAnsprech of the part), else that one on the
+    // valve steps, within the valves' range.
     static t_Regel kleinsterGeladenerAnsprech(const TQuiranTools* tools, t_enumProgrammteil auslegenFuer,
                                               double ansprechdruckSV, double mindestbetrieb);
     // Standard margin in bar.
@@ -210,6 +218,9 @@ public:
     double verdampfungsdruck() const;
     double standardNachspeisedruck() const;
     bool istHeizungsanlage() const { return auslegenFuer == HEIZUNGSANLAGE; }
+    t_enumProgrammteil getAuslegenFuer() const { return auslegenFuer; }
+    // The least valve for this plant's p0 (regelAnsprech of its part).
+    t_Regel regelAnsprechDerAnlage() const { return regelAnsprech(tools, auslegenFuer, mindestbetrieb); }
     // The proposed response pressure of this plant (checkAnsprechdruck with its vapour pressure).
     double vorschlagAnsprech() const;
     // The proposed final pressure: eEnddruck, but never closer to p0 than the rule's 0.5 bar.
@@ -348,7 +359,15 @@ void TAusdehnungDruecke::pruefeGeladeneVentildrueckeVon(Teil& teil, t_enumProgra
                                          return kleinsterGeladenerAnsprech(
                                              tools, auslegenFuer, t->getAnsprech(), t->getMindestbetrieb());
                                      },
-                                 .hebeAnsprech = [t](double psv) { t->setAnsprech(psv, false); },
+                                 .hebeAnsprech =
+                                     [t](double psv) {
+                                         // A derived valve stays derived: it follows its inputs from then
+                                         // on as on a new plant.
+                                         if (t->isManualAnsprech())
+                                             t->setAnsprech(psv, false);
+                                         else
+                                             t->setAnsprech(0.0, true);
+                                     },
                                  .setzeAnlagenend =
                                      [t](double pe) {
                                          t->setAnlagenend(pe, false);

@@ -8,7 +8,6 @@
 #include "modules/ModulFabriken.h"
 
 #include <QFile>
-#include <QScopeGuard>
 
 #include <cmath>
 
@@ -165,50 +164,79 @@ TEST_F(Heizungsauslegung, AVesselFilledAtThePrintedPressureStaysBelowTheFinalPre
     }
 }
 
+// Swiss projects as an older version saved them, opened as the program opens a project.
+class SchweizerVorversion : public Heizungsauslegung {
+protected:
+    void SetUp() override {
+        Heizungsauslegung::SetUp();
+        // The parts of a project are opened through the factories the program installs.
+        TQuiranFabriken fabriken;
+        installiereModulFabriken(fabriken);
+        setQuiranFabriken(std::move(fabriken));
+        region(SWITZERLAND);
+    }
+    void TearDown() override {
+        setQuiranFabriken({});
+        Heizungsauslegung::TearDown();
+    }
+    // Opens the parts file datei of the test data, which holds gespeichert, as the project nummer; the
+    // lines of the opening information are returned through gemeldet, joined by "|", with plain blanks.
+    void oeffne(const QString& datei, const QString& nummer, const QString& gespeichert, QString& gemeldet) {
+        QFile f(QStringLiteral(QUIRAN_HEIZUNGTESTDATEN "/") + datei);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        const QString teile = QString::fromUtf8(f.readAll());
+        ASSERT_TRUE(teile.contains(gespeichert));
+        tools->neuesProjekt();
+        anlage();
+        tools->getProjektverwaltung()->setProjektnummer(nummer);
+        bool erlaubnis = false;
+        ASSERT_TRUE(tools->saveProject(erlaubnis, false).isItJustAMessage);
+        ASSERT_TRUE(tools->saveFileForProject(teile, EXT_TEILE));
+        tools->neuesProjekt();
+        tools->getLadeverluste().leere();
+        ASSERT_TRUE(tools->ladeProjekt(nummer, QString()));
+        QStringList zeilen;
+        for (const t_Ladeanpassung& a : tools->getLadeverluste().anpassungen())
+            zeilen.append(anpassungText(tools, a).replace(QChar(0x00A0), QLatin1Char(' ')));
+        gemeldet = zeilen.join(u'|');
+    }
+};
+
 // A Swiss project an older version saved with an inflow pressure of 5 bar, a typed valve of 6.0 bar (the
 // least one it took then for p0 5) and the Dorviken station chosen with its control vessel and insulation.
-// The load raises the valve to the least one p0 needs, on the region's half-bar steps 6.5 bar, no further,
-// and tells it; the station still serves that valve, and the project keeps it.
-TEST_F(Heizungsauslegung, ASwissProjectOfAnOlderVersionOpensWithItsChosenStation) {
-    // The parts of a project are opened through the factories the program installs.
-    TQuiranFabriken fabriken;
-    installiereModulFabriken(fabriken);
-    setQuiranFabriken(std::move(fabriken));
-    const auto ohneFabriken = qScopeGuard([] { setQuiranFabriken({}); });
-    region(SWITZERLAND);
-    QFile datei(QStringLiteral(QUIRAN_HEIZUNGTESTDATEN "/schweiz_station_vorversion.xml"));
-    ASSERT_TRUE(datei.open(QIODevice::ReadOnly));
-    const QString teile = QString::fromUtf8(datei.readAll());
-    ASSERT_TRUE(teile.contains(QStringLiteral("<ansprech>6.000000000</ansprech>")));
-    tools->neuesProjekt();
-    anlage();
-    tools->getProjektverwaltung()->setProjektnummer(QStringLiteral("Station"));
-    bool erlaubnis = false;
-    ASSERT_TRUE(tools->saveProject(erlaubnis, false).isItJustAMessage);
-    ASSERT_TRUE(tools->saveFileForProject(teile, EXT_TEILE));
-    tools->neuesProjekt();
-    tools->getLadeverluste().leere();
-    ASSERT_TRUE(tools->ladeProjekt(QStringLiteral("Station"), QString()));
-
+// By the Swiss rule that valve's final pressure 6.0 / 1.3 lies below p0, so no vessel could work: the load
+// raises it to the least one p0 needs, 1.3 × (5.0 + 0.5) = 7.15 on the region's half-bar steps 7.5 bar, no
+// further, and tells it in the Swiss rule's words. The station's vessels are not made for 7.5 bar: the
+// sizing for the raised valve replaces them, and the opening information names the station and what
+// stands in its place.
+TEST_F(SchweizerVorversion, ATypedValveOpensRaisedAndAStationItsValveRulesOutIsNamed) {
+    QString gemeldet;
+    ASSERT_NO_FATAL_FAILURE(oeffne(QStringLiteral("schweiz_station_vorversion.xml"),
+                                   QStringLiteral("Station"),
+                                   QStringLiteral("<ansprech>6.000000000</ansprech>"), gemeldet));
     TAusdehnungBerechnung* m = tools->getHeizungsanlage();
     ASSERT_NE(m, nullptr);
     const TAusdehnungDruecke& d = *m->getDruecke();
     EXPECT_DOUBLE_EQ(d.getMindestbetrieb(), 5.0);
-    EXPECT_DOUBLE_EQ(d.getAnsprech(), 6.5);
+    EXPECT_DOUBLE_EQ(d.getAnsprech(), 7.5);
     EXPECT_TRUE(d.isManualAnsprech());
-    EXPECT_DOUBLE_EQ(d.getAnlagenend(), 5.5);
-    QStringList gemeldet;
-    for (const t_Ladeanpassung& a : tools->getLadeverluste().anpassungen())
-        gemeldet.append(anpassungText(tools, a).replace(QChar(0x00A0), QLatin1Char(' ')));
-    EXPECT_TRUE(gemeldet.join(u'|').contains(QStringLiteral("psv 6.0 → 6.5 bar(ü), psv ≥ (po + 0.5) / 0.9")))
-        << gemeldet.join(u'|').toStdString();
+    EXPECT_NEAR(d.getAnlagenend(), 7.5 / 1.3, 1e-9);
+    EXPECT_TRUE(gemeldet.contains(
+        QStringLiteral("psv 6.0 → 7.5 bar(ü), psv ≥ 1.3 × (po + 0.5) (Schweizer Regel: Enddruck psv / 1.3 "
+                       "mindestens 0.5 bar über po)")))
+        << gemeldet.toStdString();
+    EXPECT_TRUE(gemeldet.contains(QStringLiteral("pe 5.5 → 5.769 bar(ü), folgt psv")))
+        << gemeldet.toStdString();
 
     const TAusdehnungAuslegung* W = m->getHeizungAuslegung(-1);
     ASSERT_NE(W, nullptr);
-    EXPECT_TRUE(W->getDSAusgewaehlt());
-    EXPECT_EQ(W->dsErgebnisRecord().Bezeichnung, QStringLiteral("Dorviken VS 2-1/60"));
-    EXPECT_FALSE(W->dsErgebnisRecord().arrSteuergefaess.isEmpty());
-    EXPECT_TRUE(W->getDsDorviWaermedaemmung());
+    EXPECT_DOUBLE_EQ(P::pSoll(*const_cast<TAusdehnungAuslegung*>(W)), 7.5);
+    QStringList ersetzt;
+    for (const t_Wahlersatzzeile& z : tools->getLadeverluste().ersetzteWahl())
+        ersetzt.append(z.text);
+    EXPECT_TRUE(ersetzt.join(u'|').contains(QStringLiteral("Dorviken VS 2-1/60")))
+        << ersetzt.join(u'|').toStdString();
+    EXPECT_FALSE(W->getDSAusgewaehlt());
 }
 
 TEST_F(Heizungsauslegung, IndividuallyProtectedGeneratorsGetVesselSizingsOfTheirOwn) {

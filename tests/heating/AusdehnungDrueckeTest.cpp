@@ -22,8 +22,10 @@ TEST_F(Druecke, ProposedSafetyValvePressure) {
         {GERMANY, HEIZUNGSANLAGE, 5.0, 4.0, 7.0},      // 6.2 -> 6.5 -> whole bar
         {GERMANY, HEIZUNGSANLAGE, 8.5, 8.0, 10.0},     // capped
         {SWITZERLAND, HEIZUNGSANLAGE, 1.8, 1.5, 3.0},  // the p0 pst 1.5 gives: the region's lowest valve
-        {SWITZERLAND, HEIZUNGSANLAGE, 1.9, 1.6, 3.5},  // psv / 1.3 at least p0 + 0.5: 2.4 * 1.3 = 3.12
-        {SWITZERLAND, HEIZUNGSANLAGE, 2.0, 1.5, 4.5},  // a p0 lifted above pst's: p0 / 0.6 * 1.3 = 4.33
+        {SWITZERLAND, HEIZUNGSANLAGE, 1.81, 1.5, 3.5}, // psv / 1.3 at least p0 + 0.5: 2.31 * 1.3 = 3.003
+        {SWITZERLAND, HEIZUNGSANLAGE, 1.9, 1.5, 3.5},  // no higher than at pst 1.6
+        {SWITZERLAND, HEIZUNGSANLAGE, 1.9, 1.6, 3.5},  // 2.4 * 1.3 = 3.12
+        {SWITZERLAND, HEIZUNGSANLAGE, 2.0, 1.5, 4.5},  // above any low plant's p0: p0 / 0.6 * 1.3 = 4.33
         {SWITZERLAND, HEIZUNGSANLAGE, 4.5, 1.6, 10.0}, // 9.75, the same as above pst 1.6
         {SWITZERLAND, HEIZUNGSANLAGE, 4.5, 1.7, 10.0},
         {SWITZERLAND, HEIZUNGSANLAGE, 6.0, 1.0, 10.0}, // 13.0, within the valves' range
@@ -35,6 +37,37 @@ TEST_F(Druecke, ProposedSafetyValvePressure) {
         region(f.region);
         const double psv = TAusdehnungDruecke::checkAnsprechdruck(tools, f.teil, f.p0, f.pst);
         EXPECT_DOUBLE_EQ(psv, f.erwartet) << f.p0 << " " << f.pst << " region " << f.region;
+    }
+}
+
+// The Swiss proposal over the whole range of p0 and static pressure, with and without a vapour pressure:
+// on the half-bar steps within the range, never falling when p0 or pst rises, and with a final pressure
+// psv / 1.3 at least 0.5 bar above p0 wherever a valve of the range gives one.
+TEST_F(Druecke, TheSwissProposalNeverFallsAndKeepsItsFinalPressureAboveP0) {
+    region(SWITZERLAND);
+    const auto vorschlag = [this](int p0, int pst, double pd) {
+        return TAusdehnungDruecke::checkAnsprechdruck(tools, HEIZUNGSANLAGE, p0 / 100.0, pst / 100.0, pd);
+    };
+    for (const double pd : {0.0, 0.2, 0.43}) {
+        for (int pst = 20; pst <= 830; pst += 5) {
+            for (int p0 = 20; p0 <= 850; ++p0) {
+                const double psv = vorschlag(p0, pst, pd);
+                SCOPED_TRACE(QStringLiteral("p0 %1, pst %2, pd %3 → psv %4")
+                                 .arg(p0 / 100.0)
+                                 .arg(pst / 100.0)
+                                 .arg(pd)
+                                 .arg(psv)
+                                 .toStdString());
+                ASSERT_GE(psv, 3.0);
+                ASSERT_LE(psv, 10.0);
+                ASSERT_DOUBLE_EQ(psv * 2.0, std::round(psv * 2.0));
+                ASSERT_GE(vorschlag(p0 + 1, pst, pd), psv);
+                ASSERT_GE(vorschlag(p0, pst + 5, pd), psv);
+                if (p0 / 100.0 + 0.5 <= 10.0 / 1.3) {
+                    ASSERT_GE(psv / 1.3, p0 / 100.0 + 0.5 - 1e-9);
+                }
+            }
+        }
     }
 }
 
@@ -187,19 +220,21 @@ TEST_F(Druecke, UserValuesStayManualAndAreRechecked) {
     EXPECT_TRUE(d->isManualNachspeise());
 }
 
-// A Swiss heating plant has one rule set for its valve: the least valve its p0 needs, on the region's
-// half-bar steps, is what a typed valve below it is raised to and what a load raises a stored one to;
-// neither passes the program's proposal, whose final pressure is the region's psv / 1.3.
+// A Swiss heating plant has one rule set for its valve: the least valve its p0 needs, 1.3 × (p0 + 0.5) on
+// the region's half-bar steps so that the final pressure psv / 1.3 lies 0.5 bar above p0, is what a typed
+// valve below it is raised to and what a load raises a stored one to; neither passes the program's
+// proposal, whose final pressure is psv / 1.3 as well. The messages give the Swiss rule, not the EN
+// margins.
 TEST_F(Druecke, SwissValvesFollowOneRuleSetInProposalTypingAndLoad) {
     region(SWITZERLAND);
     const struct {
         double pz, getippt, gehoben;
     } faelle[] = {
-        {3.0, 3.5, 4.0}, // p0 + 1.0
-        {4.0, 4.5, 5.0},
-        {5.0, 6.0, 6.5}, // (p0 + 0.5) / 0.9 = 6.11: the next half bar, not the next whole one
-        {5.5, 6.0, 7.0}, // (p0 + 0.6) / 0.9 = 6.78
-        {6.0, 7.0, 7.5}, // 7.33
+        {3.0, 3.5, 5.0}, // 1.3 * 3.5 = 4.55
+        {4.0, 4.5, 6.0}, // 5.85
+        {5.0, 6.0, 7.5}, // 7.15: the next half bar, not the next whole one
+        {5.5, 6.0, 8.0}, // 7.8
+        {6.0, 7.0, 8.5}, // 8.45
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.pz);
@@ -209,24 +244,78 @@ TEST_F(Druecke, SwissValvesFollowOneRuleSetInProposalTypingAndLoad) {
         const double vorschlag = d->getAnsprech();
         EXPECT_FALSE(d->isManualAnsprech());
         EXPECT_DOUBLE_EQ(vorschlag, d->vorschlagAnsprech());
-        if (vorschlag < 10.0) {
-            EXPECT_NEAR(d->getAnlagenend(), vorschlag / 1.3, 1e-9);
-        }
+        EXPECT_NEAR(d->getAnlagenend(), vorschlag / 1.3, 1e-9);
         EXPECT_GE(d->getAnlagenend(), f.pz + 0.5 - 1e-9);
         // Typed below the least valve: raised onto its step, told with the figure that stands.
         const t_DialogueForPermission dlg = d->setAnsprech(f.getippt, false);
         EXPECT_DOUBLE_EQ(d->getAnsprech(), f.gehoben);
+        EXPECT_NEAR(d->getAnlagenend(), f.gehoben / 1.3, 1e-9);
         EXPECT_LE(d->getAnsprech(), vorschlag);
         EXPECT_TRUE(d->isManualAnsprech());
         EXPECT_TRUE(nenntRegel(dlg)) << dlg.translation.toStdString();
         EXPECT_TRUE(dlg.translation.contains(QString::number(f.gehoben, 'f', 1)))
             << dlg.translation.toStdString();
+        EXPECT_TRUE(dlg.translation.contains(QStringLiteral("Schweizer Regel")))
+            << dlg.translation.toStdString();
+        EXPECT_FALSE(dlg.translation.contains(QStringLiteral("0.9"))) << dlg.translation.toStdString();
         // Stored so by an older version: the load raises it to the same valve.
         TAusdehnungDruecke geladen(tools, HEIZUNGSANLAGE, 1.0, f.pz, f.pz, f.getippt, f.pz + 0.5, f.pz + 2.0,
                                    false, true, false, false, true, false, 0.0);
         geladen.pruefeGeladeneWerte({0, QStringLiteral("Drücke")});
         EXPECT_DOUBLE_EQ(geladen.getAnsprech(), f.gehoben);
+        EXPECT_NEAR(geladen.getAnlagenend(), f.gehoben / 1.3, 1e-9);
         EXPECT_TRUE(geladen.isManualAnsprech());
+    }
+}
+
+// Swiss pressures an older version stored, which today's rule rejects: a typed valve is raised to the
+// least one for p0 and stays the user's; a derived one becomes the proposal of a new plant and stays
+// derived, so that no later change of pst moves it without a word. Either is named in the opening
+// information with the Swiss rule, and the final pressure follows as psv / 1.3.
+TEST_F(Druecke, StoredSwissValvesBelowTheSwissRuleAreRaisedAndNamed) {
+    region(SWITZERLAND);
+    anlage();
+    const struct {
+        double pst, pz, p0, psv, pe;
+        bool getippt;
+        double erwartet;
+    } faelle[] = {
+        {1.6, 4.5, 4.5, 6.0, 5.0, false, 10.0}, // the proposal then for pst 1.6; least 6.5
+        {1.0, 2.5, 2.5, 3.5, 3.0, false, 5.5},  // 2.5 / 0.6 * 1.3 = 5.42; least 4.0
+        {1.6, 0.0, 1.9, 3.0, 2.4, false, 3.5},  // the region's lowest valve then; least 3.12
+        {2.5, 3.3, 3.3, 4.5, 3.8, true, 5.0},   // 1.3 * 3.8 = 4.94
+        {1.0, 5.0, 5.0, 6.5, 5.5, true, 7.5},   // the raise of the build before
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(QStringLiteral("pst %1, pz %2, psv %3").arg(f.pst).arg(f.pz).arg(f.psv).toStdString());
+        tools->getLadeverluste().leere();
+        TAusdehnungDruecke geladen(tools, HEIZUNGSANLAGE, f.pst, f.pz, f.p0, f.psv, f.pe, f.pe + 1.5, false,
+                                   f.getippt, false, false, true, false, 0.0);
+        geladen.pruefeGeladeneWerte({0, QStringLiteral("Drücke")});
+        EXPECT_DOUBLE_EQ(geladen.getAnsprech(), f.erwartet);
+        EXPECT_EQ(geladen.isManualAnsprech(), f.getippt);
+        EXPECT_NEAR(geladen.getAnlagenend(), f.erwartet / 1.3, 1e-9);
+        EXPECT_FALSE(geladen.isManualAnlagenend());
+        if (!f.getippt) {
+            EXPECT_DOUBLE_EQ(geladen.getAnsprech(), geladen.vorschlagAnsprech());
+        }
+        QStringList gemeldet;
+        for (const t_Ladeanpassung& a : tools->getLadeverluste().anpassungen())
+            gemeldet.append(anpassungText(tools, a).replace(QChar(0x00A0), QLatin1Char(' ')));
+        const QString text = gemeldet.join(u'|');
+        EXPECT_TRUE(
+            text.contains(QStringLiteral("psv %1 → %2 bar(ü), psv ≥ 1.3 × (po + 0.5) (Schweizer Regel")
+                              .arg(f.psv, 0, 'f', 1)
+                              .arg(f.erwartet, 0, 'f', 1)))
+            << text.toStdString();
+        EXPECT_TRUE(text.contains(QStringLiteral("pe %1 → ").arg(f.pe, 0, 'f', 1))) << text.toStdString();
+        // Changing pst and back moves nothing.
+        const double psv = geladen.getAnsprech();
+        const double pe = geladen.getAnlagenend();
+        geladen.setStatisch(f.pst + 0.5);
+        geladen.setStatisch(f.pst);
+        EXPECT_DOUBLE_EQ(geladen.getAnsprech(), psv);
+        EXPECT_DOUBLE_EQ(geladen.getAnlagenend(), pe);
     }
 }
 
@@ -245,10 +334,11 @@ TEST_F(Druecke, FinalPressureStaysAboveMinimumPressure) {
     auto* d = anlage()->getDruecke();
     d->setStatisch(3.0);
     d->setMindestbetrieb(3.5, false);
+    // A Swiss valve whose psv / 1.3 would give 3.46 is raised to 1.3 × (3.5 + 0.5) = 5.2 on its step.
     d->setAnsprech(4.5, false);
-    ASSERT_DOUBLE_EQ(d->getAnsprech(), 4.5);
-    EXPECT_GE(d->getAnlagenend(), d->getMindestbetrieb() + 0.5 - 1e-9); // psv/1.3 would give 3.46
-    EXPECT_DOUBLE_EQ(d->getAnlagenend(), 4.0);
+    ASSERT_DOUBLE_EQ(d->getAnsprech(), 5.5);
+    EXPECT_GE(d->getAnlagenend(), d->getMindestbetrieb() + 0.5 - 1e-9);
+    EXPECT_NEAR(d->getAnlagenend(), 5.5 / 1.3, 1e-9);
 
     // Elsewhere a raised p0 under an unchanged manual valve re-checks a manual pe.
     region(GERMANY);

@@ -10,6 +10,7 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 
 namespace drueckeTippen {
@@ -69,8 +70,13 @@ void eingaben(zt::t_Tippteil<A>& p, std::function<D&(const A&)> druecke, bool ex
     }
 }
 
+// The Swiss heating plant's final pressure is psv / SCHWEIZ_FAKTOR, at least 0.5 bar above p0.
+inline constexpr double SCHWEIZ_FAKTOR = 1.3;
+
 // Every rule between the pressures, each broken one with its figures, appended to gebrochen. A Swiss
-// heating plant's valve starts at 3 bar.
+// heating plant's valve starts at 3 bar, and the final pressure the program derives there is psv / 1.3,
+// 0.5 bar above p0 wherever a valve of the range allows it. The proposed valve never falls when p0 or the
+// static pressure rises, and a derived valve is the proposal.
 inline void regeln(const D& d, bool schweiz, QStringList& gebrochen) {
     const auto pruefe = [&gebrochen](bool gilt, const QString& text) {
         if (!gilt)
@@ -78,14 +84,51 @@ inline void regeln(const D& d, bool schweiz, QStringList& gebrochen) {
     };
     const double eps = 1e-6;
     const double p0 = d.getMindestbetrieb();
+    const double pst = d.getStatisch();
     const double psv = d.getAnsprech();
     const double pe = d.getAnlagenend();
+    const double pd = d.verdampfungsdruck();
     pruefe(p0 >= d.getZulauf() - eps, QStringLiteral("po %1 ≥ pz %2").arg(p0).arg(d.getZulauf()));
-    pruefe(p0 >= d.getStatisch() + d.verdampfungsdruck() - eps,
-           QStringLiteral("po %1 ≥ pst + pd %2").arg(p0).arg(d.getStatisch() + d.verdampfungsdruck()));
-    const double kleinster = std::min(D::regelAnsprech(p0).grenze, 10.0);
+    pruefe(p0 >= pst + pd - eps, QStringLiteral("po %1 ≥ pst + pd %2").arg(p0).arg(pst + pd));
+    const double kleinster =
+        std::min(schweiz ? SCHWEIZ_FAKTOR * (p0 + 0.5) : D::regelAnsprech(p0).grenze, 10.0);
     pruefe(psv >= kleinster - eps,
            QStringLiteral("psv %1 ≥ least valve for po %2 (%3)").arg(psv).arg(p0).arg(kleinster));
+    // Beyond p0 10 / 1.3 − 0.5 no Swiss valve of the range leaves the final pressure 0.5 bar above p0:
+    // there the final pressure keeps its distance to p0, which the volume formulas divide by.
+    if (schweiz && !d.isManualAnlagenend() && p0 + 0.5 <= 10.0 / SCHWEIZ_FAKTOR + eps) {
+        pruefe(psv / SCHWEIZ_FAKTOR >= p0 + 0.5 - eps,
+               QStringLiteral("derived pe: psv / 1.3 %1 ≥ po + 0.5 (%2)").arg(psv / SCHWEIZ_FAKTOR).arg(p0));
+        pruefe(pe <= psv / SCHWEIZ_FAKTOR + eps,
+               QStringLiteral("derived pe %1 ≤ psv / 1.3 (%2)").arg(pe).arg(psv / SCHWEIZ_FAKTOR));
+    }
+    const auto vorschlag = [&d, pd](double mindestbetrieb, double statisch) {
+        return D::checkAnsprechdruck(d.tools, d.getAuslegenFuer(), mindestbetrieb, statisch, pd);
+    };
+    const double hier = vorschlag(p0, pst);
+    if (!d.isManualAnsprech())
+        pruefe(std::abs(psv - hier) < eps, QStringLiteral("derived psv %1 = proposal %2").arg(psv).arg(hier));
+    // Along the whole range of each at the plant's other figures, in steps of 0.05 bar.
+    const auto steigt = [&pruefe, eps](const char* name, double von, double bis,
+                                       const std::function<double(double)>& f) {
+        double vorher = f(von);
+        for (int i = 1; von + i * 0.05 <= bis + eps; ++i) {
+            const double x = von + i * 0.05;
+            const double jetzt = f(x);
+            if (jetzt < vorher - eps) {
+                pruefe(false, QStringLiteral("proposal %1 at %2 %3 > %4 at %5")
+                                  .arg(vorher)
+                                  .arg(QLatin1String(name))
+                                  .arg(x - 0.05)
+                                  .arg(jetzt)
+                                  .arg(x));
+                return;
+            }
+            vorher = jetzt;
+        }
+    };
+    steigt("po", 0.2, 8.5, [&vorschlag, pst](double x) { return vorschlag(x, pst); });
+    steigt("pst", 0.2, 8.3, [&vorschlag, p0](double x) { return vorschlag(p0, x); });
     pruefe(psv >= (schweiz ? 3.0 : 1.0) - eps && psv <= 10.0 + eps,
            QStringLiteral("psv %1 within its range").arg(psv));
     pruefe(pe >= p0 + 0.5 - eps, QStringLiteral("pe %1 ≥ po + 0.5 (%2)").arg(pe).arg(p0));

@@ -66,7 +66,7 @@ TEST_P(Regelfolgen, TypedValuesFollowTheRulesAndAreToldByTheRuleApplied) {
         EXPECT_NEAR(d.getAnlagenend(), d.getAnsprech() / 1.3, 1e-9);
     }
     // Whatever was typed, the pressures keep their rules.
-    EXPECT_GE(d.getAnsprech(), D::regelAnsprech(d.getMindestbetrieb()).grenze - 1e-9);
+    EXPECT_GE(d.getAnsprech(), std::min(d.regelAnsprechDerAnlage().grenze, 10.0) - 1e-9);
     EXPECT_LE(d.getAnlagenend(), D::hoechsterAnlagenend(d.getAnsprech()) + 1e-9);
     EXPECT_GE(d.getAnlagenend(), d.getMindestbetrieb() + 0.5 - 1e-9);
     const QString text = dlg.haveToShow ? dlg.translation : QString();
@@ -108,13 +108,75 @@ const t_Tippfall TIPPFAELLE[] = {
     {"SwissPz25", SWITZERLAND, true, [](TAusdehnungBerechnung& a) { return zulauf(a, 2.5); }, 2.5, 5.5,
      5.5 / 1.3, 0, 0, -1, "", ""},
     // A typed valve below the least one for p0 is raised onto the region's half-bar steps, never past
-    // what the program proposes, and stays the user's.
+    // what the program proposes, and stays the user's: the least valve keeps the Swiss final pressure
+    // psv / 1.3 at least 0.5 bar above p0, 1.3 × (p0 + 0.5), and the message says so in the Swiss rule's
+    // words. The final pressure follows the raised valve, also when p0 comes down again.
     {"SwissPz50TypedValve6", SWITZERLAND, true,
      [](TAusdehnungBerechnung& a) {
          zulauf(a, 5.0);
          return a.getDruecke()->setAnsprech(6.0, false);
      },
-     5.0, 6.5, 5.5, 0, 0, -1, "psv ≥ (po + 0.5) / 0.9 auf 6.5 bar", "", 0.0, 1},
+     5.0, 7.5, 7.5 / 1.3, 0, 0, 0, "psv ≥ 1.3 × (po + 0.5) (Schweizer Regel: Enddruck psv / 1.3 mindestens 0.5 bar über po) auf 7.5 bar",
+     "0.9", 0.0, 1},
+    {"SwissPz50TypedValve6ThenPz0", SWITZERLAND, true,
+     [](TAusdehnungBerechnung& a) {
+         zulauf(a, 5.0);
+         a.getDruecke()->setAnsprech(6.0, false);
+         return zulauf(a, 0.0);
+     },
+     1.3, 7.5, 7.5 / 1.3, 0, 0, 0, "", "", 0.0, 1},
+    {"SwissPst25Pz33TypedValve45", SWITZERLAND, true,
+     [](TAusdehnungBerechnung& a) {
+         statisch(a, 2.5);
+         zulauf(a, 3.3);
+         return a.getDruecke()->setAnsprech(4.5, false);
+     },
+     3.3, 5.0, 5.0 / 1.3, 0, 0, 0, "Schweizer Regel", "0.9", 0.0, 1},
+    // The proposal never falls when p0 or pst rises: below pst 1.6 the share of p0 counts from the
+    // highest p0 of such a plant on, 1.6 + 0.3 bar, whatever the plant's own static pressure.
+    {"SwissPst15P0180", SWITZERLAND, true,
+     [](TAusdehnungBerechnung& a) {
+         statisch(a, 1.5);
+         return a.getDruecke()->setMindestbetrieb(1.80, false);
+     },
+     1.80, 3.0, 3.0 / 1.3, 0, 0, 0, "", "", 0.0, 0},
+    {"SwissPst15P0181", SWITZERLAND, true,
+     [](TAusdehnungBerechnung& a) {
+         statisch(a, 1.5);
+         return a.getDruecke()->setMindestbetrieb(1.81, false);
+     },
+     1.81, 3.5, 3.5 / 1.3, 0, 0, 0, "", "", 0.0, 0},
+    {"SwissPst15P019", SWITZERLAND, true,
+     [](TAusdehnungBerechnung& a) {
+         statisch(a, 1.5);
+         return a.getDruecke()->setMindestbetrieb(1.9, false);
+     },
+     1.9, 3.5, 3.5 / 1.3, 0, 0, 0, "", "", 0.0, 0},
+    {"SwissPst16P019", SWITZERLAND, true,
+     [](TAusdehnungBerechnung& a) {
+         statisch(a, 1.6);
+         return a.getDruecke()->setMindestbetrieb(1.9, false);
+     },
+     1.9, 3.5, 3.5 / 1.3, 0, 0, 0, "", "", 0.0, 0},
+    {"SwissPst15P020", SWITZERLAND, true,
+     [](TAusdehnungBerechnung& a) {
+         statisch(a, 1.5);
+         return a.getDruecke()->setMindestbetrieb(2.0, false);
+     },
+     2.0, 4.5, 4.5 / 1.3, 0, 0, 0, "", "", 0.0, 0},
+    // A plain plant at pst 1.6: the region's lowest valve, 3.0, would leave psv / 1.3 below p0 + 0.5.
+    {"SwissPst16", SWITZERLAND, false, [](TAusdehnungBerechnung& a) { return statisch(a, 1.6); }, 1.9, 3.5,
+     3.5 / 1.3, 0, 0, 0, "", "", 0.0, 0},
+    {"SwissPst155", SWITZERLAND, false, [](TAusdehnungBerechnung& a) { return statisch(a, 1.55); }, 1.85,
+     3.5, 3.5 / 1.3, 0, 0, 0, "", "", 0.0, 0},
+    // A vapour pressure that the higher limiter brings lifts the highest p0 of a low plant: the derived
+    // valve under a typed p0 that stays comes down to the proposal of a new plant.
+    {"SwissP020ThenTmax100", SWITZERLAND, true,
+     [](TAusdehnungBerechnung& a) {
+         a.getDruecke()->setMindestbetrieb(2.0, false);
+         return a.getTemperaturen()->setRegler(100.0);
+     },
+     2.0, 3.5, 3.5 / 1.3, 0, 100.0, 0, "", "", 105.0, 0},
     // No leap of the valve for a tenth of a bar of static pressure: pst 1.6 and 1.7 under an inflow of
     // 4.5 and of 2.5 bar give one valve each.
     {"SwissPz45Pst16", SWITZERLAND, true,

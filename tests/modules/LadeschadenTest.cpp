@@ -750,7 +750,8 @@ TEST_F(Ladeschaden, AFinalPressureAboveItsValveIsToldAndBroughtDown) {
 
 // A safety valve stored below the least one its p0 asks for (an older version kept a p0 of 4.5 bar under
 // a valve of 5.5 bar, with its final pressure of 4.95 bar below p0 + 0.5) is raised to that valve in
-// every part, as a typed one is, and told with the rule; its final pressure follows, told so.
+// every part, as a typed one is, and told with the rule; its final pressure follows, told so. A valve the
+// program derived becomes the part's proposal for p0, at or above that valve, and stays derived.
 TEST_F(Ladeschaden, AValveBelowTheLeastForItsP0IsRaisedAndTold) {
     ASSERT_NO_FATAL_FAILURE(zweiProjekte(EXT_TEILE));
     const Teile teile(text);
@@ -767,7 +768,8 @@ TEST_F(Ladeschaden, AValveBelowTheLeastForItsP0IsRaisedAndTold) {
         {HEIZUNGSANLAGE, 4.5, 5.5, 4.95, 6.0, "psv 5,5 → 6,0 bar(ü), psv ≥ (po + 0,5) / 0,9"},
         {SCHNELLAUSLEGUNG, 4.5, 5.5, 4.95, 6.0, "psv 5,5 → 6,0 bar(ü), psv ≥ (po + 0,5) / 0,9"},
         {NUR_ENTGASUNG, 4.5, 5.5, 4.95, 6.0, "psv 5,5 → 6,0 bar(ü), psv ≥ (po + 0,5) / 0,9"},
-        {NUR_ENTGASUNG, 2.0, 2.5, 2.0, 3.0, "psv 2,5 → 3,0 bar(ü), psv ≥ po + 1,0"},
+        // A derived valve becomes the part's proposal, p0 + 1.2 on the half-bar steps, and stays derived.
+        {NUR_ENTGASUNG, 2.0, 2.5, 2.0, 3.5, "psv 2,5 → 3,5 bar(ü), psv ≥ po + 1,0"},
         {SYSTEMKREIS, 4.5, 5.5, 4.95, 6.0, "psv 5,5 → 6,0 bar(ü), psv ≥ (po + 0,5) / 0,9"},
         {KALTWASSERNETZ, 4.5, 5.5, 4.95, 6.0, "psv 5,5 → 6,0 bar(ü), psv ≥ (po + 0,5) / 0,9"},
         {SOLARANLAGE, 4.5, 5.5, 4.95, 7.0, "psv 5,5 → 7,0 bar(ü), psv ≥ (1,25 × po + 0,25) / 0,9"},
