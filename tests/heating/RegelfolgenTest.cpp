@@ -95,6 +95,15 @@ t_DialogueForPermission statisch(TAusdehnungBerechnung& a, double pst) {
     return a.getDruecke()->setStatisch(pst);
 }
 
+// pst, then p0 typed.
+std::function<t_DialogueForPermission(TAusdehnungBerechnung&)> statischUndMindestbetrieb(double pst,
+                                                                                         double p0) {
+    return [pst, p0](TAusdehnungBerechnung& a) {
+        statisch(a, pst);
+        return a.getDruecke()->setMindestbetrieb(p0, false);
+    };
+}
+
 const t_Tippfall TIPPFAELLE[] = {
     // A Swiss plant's proposed valve is never below the least one for p0, and its final pressure is the
     // region's psv / 1.3: a p0 the pump's inflow lifts stays at most 60 % of it, up to the highest valve.
@@ -116,8 +125,9 @@ const t_Tippfall TIPPFAELLE[] = {
          zulauf(a, 5.0);
          return a.getDruecke()->setAnsprech(6.0, false);
      },
-     5.0, 7.5, 7.5 / 1.3, 0, 0, 0, "psv ≥ 1.3 × (po + 0.5) (Schweizer Regel: Enddruck psv / 1.3 mindestens 0.5 bar über po) auf 7.5 bar",
-     "0.9", 0.0, 1},
+     5.0, 7.5, 7.5 / 1.3, 0, 0, 0,
+     "psv ≥ 1.3 × (po + 0.5) (Schweizer Regel: Enddruck psv / 1.3 mindestens 0.5 bar über po) auf 7.5 bar", "0.9",
+     0.0, 1},
     {"SwissPz50TypedValve6ThenPz0", SWITZERLAND, true,
      [](TAusdehnungBerechnung& a) {
          zulauf(a, 5.0);
@@ -134,35 +144,15 @@ const t_Tippfall TIPPFAELLE[] = {
      3.3, 5.0, 5.0 / 1.3, 0, 0, 0, "Schweizer Regel", "0.9", 0.0, 1},
     // The proposal never falls when p0 or pst rises: below pst 1.6 the share of p0 counts from the
     // highest p0 of such a plant on, 1.6 + 0.3 bar, whatever the plant's own static pressure.
-    {"SwissPst15P0180", SWITZERLAND, true,
-     [](TAusdehnungBerechnung& a) {
-         statisch(a, 1.5);
-         return a.getDruecke()->setMindestbetrieb(1.80, false);
-     },
+    {"SwissPst15P0180", SWITZERLAND, true, statischUndMindestbetrieb(1.5, 1.80),
      1.80, 3.0, 3.0 / 1.3, 0, 0, 0, "", "", 0.0, 0},
-    {"SwissPst15P0181", SWITZERLAND, true,
-     [](TAusdehnungBerechnung& a) {
-         statisch(a, 1.5);
-         return a.getDruecke()->setMindestbetrieb(1.81, false);
-     },
+    {"SwissPst15P0181", SWITZERLAND, true, statischUndMindestbetrieb(1.5, 1.81),
      1.81, 3.5, 3.5 / 1.3, 0, 0, 0, "", "", 0.0, 0},
-    {"SwissPst15P019", SWITZERLAND, true,
-     [](TAusdehnungBerechnung& a) {
-         statisch(a, 1.5);
-         return a.getDruecke()->setMindestbetrieb(1.9, false);
-     },
+    {"SwissPst15P019", SWITZERLAND, true, statischUndMindestbetrieb(1.5, 1.9),
      1.9, 3.5, 3.5 / 1.3, 0, 0, 0, "", "", 0.0, 0},
-    {"SwissPst16P019", SWITZERLAND, true,
-     [](TAusdehnungBerechnung& a) {
-         statisch(a, 1.6);
-         return a.getDruecke()->setMindestbetrieb(1.9, false);
-     },
+    {"SwissPst16P019", SWITZERLAND, true, statischUndMindestbetrieb(1.6, 1.9),
      1.9, 3.5, 3.5 / 1.3, 0, 0, 0, "", "", 0.0, 0},
-    {"SwissPst15P020", SWITZERLAND, true,
-     [](TAusdehnungBerechnung& a) {
-         statisch(a, 1.5);
-         return a.getDruecke()->setMindestbetrieb(2.0, false);
-     },
+    {"SwissPst15P020", SWITZERLAND, true, statischUndMindestbetrieb(1.5, 2.0),
      2.0, 4.5, 4.5 / 1.3, 0, 0, 0, "", "", 0.0, 0},
     // A plain plant at pst 1.6: the region's lowest valve, 3.0, would leave psv / 1.3 below p0 + 0.5.
     {"SwissPst16", SWITZERLAND, false, [](TAusdehnungBerechnung& a) { return statisch(a, 1.6); }, 1.9, 3.5,
