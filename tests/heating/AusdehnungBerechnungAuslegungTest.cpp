@@ -239,6 +239,39 @@ TEST_F(SchweizerVorversion, ATypedValveOpensRaisedAndAStationItsValveRulesOutIsN
     EXPECT_FALSE(W->getDSAusgewaehlt());
 }
 
+// A Swiss project an older version saved with pst 1.6 and an inflow pressure of 4.5 bar, whose valve that
+// version derived as 6.0 bar with pe 5.0 = p0 + 0.5, below the Swiss least valve 1.3 × (4.5 + 0.5) = 6.5.
+// The valve was the program's, so it opens as today's proposal for the plant, 4.5 / 0.6 × 1.3 → 10 bar,
+// still derived, with pe = 10 / 1.3; both are named in the opening information, and the sizing is made for
+// them. A change of pst and back moves nothing.
+TEST_F(SchweizerVorversion, ADerivedValveTodaysRuleRejectsOpensAsTodaysProposal) {
+    QString gemeldet;
+    ASSERT_NO_FATAL_FAILURE(oeffne(
+        QStringLiteral("schweiz_pst16_pz45_vorversion.xml"), QStringLiteral("Pst16Pz45"),
+        QStringLiteral("<ansprech>6.000000000</ansprech><anlagenend>5.000000000</anlagenend>"), gemeldet));
+    TAusdehnungBerechnung* m = tools->getHeizungsanlage();
+    ASSERT_NE(m, nullptr);
+    TAusdehnungDruecke& d = *m->getDruecke();
+    EXPECT_DOUBLE_EQ(d.getStatisch(), 1.6);
+    EXPECT_DOUBLE_EQ(d.getMindestbetrieb(), 4.5);
+    EXPECT_DOUBLE_EQ(d.getAnsprech(), 10.0);
+    EXPECT_FALSE(d.isManualAnsprech());
+    EXPECT_NEAR(d.getAnlagenend(), 10.0 / 1.3, 1e-9);
+    EXPECT_FALSE(d.isManualAnlagenend());
+    EXPECT_TRUE(
+        gemeldet.contains(QStringLiteral("psv 6.0 → 10.0 bar(ü), psv ≥ 1.3 × (po + 0.5) (Schweizer Regel")))
+        << gemeldet.toStdString();
+    EXPECT_TRUE(gemeldet.contains(QStringLiteral("pe 5.0 → 7.692 bar(ü)"))) << gemeldet.toStdString();
+    const TAusdehnungAuslegung* W = m->getHeizungAuslegung(-1);
+    ASSERT_NE(W, nullptr);
+    EXPECT_DOUBLE_EQ(P::pSoll(*const_cast<TAusdehnungAuslegung*>(W)), 10.0);
+
+    d.setStatisch(1.7);
+    d.setStatisch(1.6);
+    EXPECT_DOUBLE_EQ(d.getAnsprech(), 10.0);
+    EXPECT_NEAR(d.getAnlagenend(), 10.0 / 1.3, 1e-9);
+}
+
 TEST_F(Heizungsauslegung, IndividuallyProtectedGeneratorsGetVesselSizingsOfTheirOwn) {
     auto* m = berechnet(100);
     auto* E = m->getErzeuger();
