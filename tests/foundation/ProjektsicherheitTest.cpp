@@ -15,6 +15,7 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QDirIterator>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QMap>
@@ -1824,6 +1825,50 @@ TEST_F(Projektsicherheit, AMoveOfTheSaveFolderTakesTheOpenProjectsMarkAlong) {
         tools->beendeStartVorgang();
         QDir(neu).removeRecursively();
     }
+}
+
+// A save, a rename and a listing facing the save folder's lock held by another running instance wait for
+// it once, as long as the wait allows, not once for each of their steps.
+TEST_F(Projektsicherheit, ASaveRenameOrListingFacingAHeldLockWaitsOnce) {
+    ASSERT_NO_FATAL_FAILURE(gespeichert(QStringLiteral("P"), QStringLiteral("erstes")));
+    TZweiteInstanz zweite(QStringLiteral("sperren"), basis());
+    ASSERT_TRUE(zweite.warteAuf("gesperrt")) << zweite.ausgabe.toStdString();
+    constexpr int WARTEN_MS = 600;
+    TSpeicherordnerSperre::setzeWartezeit(WARTEN_MS);
+    const struct {
+        const char* fall;
+        std::function<QString()> tue;
+        QString anfang;
+    } faelle[] = {
+        {"save",
+         [&] {
+             setzeStand(QStringLiteral("zweites"));
+             return speichere(true);
+         },
+         QStringLiteral(
+             "Das Projekt konnte nicht gespeichert werden, weil eine andere Instanz des Programms")},
+        {"rename",
+         [&] {
+             auto* kopf = tools->getProjektverwaltung();
+             kopf->setProjektnummer(QStringLiteral("R"));
+             bool erlaubnis = false, ok = true;
+             return tools->renameProject(kopf, erlaubnis, ok).translation;
+         },
+         QStringLiteral("Fehler. Konnte nicht umbenennen.")},
+        {"listing", [&] { return QString::number(liste().size()); }, QStringLiteral("1")},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.fall);
+        QElapsedTimer uhr;
+        uhr.start();
+        const QString meldung = f.tue();
+        const qint64 dauer = uhr.elapsed();
+        EXPECT_TRUE(meldung.startsWith(f.anfang)) << meldung.toStdString();
+        EXPECT_GE(dauer, WARTEN_MS);
+        EXPECT_LT(dauer, 2 * WARTEN_MS);
+    }
+    TSpeicherordnerSperre::setzeWartezeit(20000);
+    EXPECT_EQ(eintraege(ordner(QStringLiteral("P"))), projektdateien(QStringLiteral("P")));
 }
 
 } // namespace
