@@ -1357,8 +1357,9 @@ TEST_F(Ladeschaden, TheOptionsOfASolutionGoWithAReplacementOfTheOtherKind) {
         a = gezeigteAuslegung(tools, HEIZUNGSANLAGE);
         ASSERT_TRUE(a);
         EXPECT_EQ(a->getDSAusgewaehlt(), !f.station);
-        EXPECT_TRUE(mitteilung.first().contains(QStringLiteral("\r\n- Heizungsanlage: ") +
-                                                QString(gezeigt).replace(modell, zurueckgezogen) +
+        // A station is named by its model as stored, a vessel by its article, which the catalogue still has.
+        const QString vorher = f.station ? QString(gezeigt).replace(modell, zurueckgezogen) : gezeigt;
+        EXPECT_TRUE(mitteilung.first().contains(QStringLiteral("\r\n- Heizungsanlage: ") + vorher +
                                                 QStringLiteral(" → ") + a->gezeigteLoesung()))
             << mitteilung.first().toStdString();
         EXPECT_EQ(gezeigteOptionen(*a)->getWasserzaehler(false), MSR_WASSERZAEHLER_OHNE);

@@ -358,6 +358,8 @@ TEST_F(Navigation, OnlyExactlyCtrlWithADigitChoosesAndOnlyOnTheSelection) {
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);
         nav->navHandleOnClick(nullptr);
+        // Another part is added to the open project: No to a new project.
+        env.dialoge->antworten({mrNo});
         if (f.aufTeilseite)
             betreteHeizungsanlage();
         QTest::keyClick(nav.get(), Qt::Key_3, f.mods);
