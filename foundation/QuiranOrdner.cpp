@@ -58,10 +58,10 @@ bool schreibeGanz(int fd, const char* daten, size_t n) {
 }
 
 // Copies the plain file name of the folder open as quelle to a new file of that name in the folder open
-// as ziel, with the original's rights, and reads the copy back against the original. 0 when it worked,
-// else the system error number (ELOOP for a link, EINVAL for a device or pipe at the name, EIO for a
-// copy that differs).
-int kopiereDatei(int quelle, int ziel, const QByteArray& name) {
+// as ziel, with the original's rights, and reads the copy back against the original; the original goes
+// into kopiert where given. 0 when it worked, else the system error number (ELOOP for a link, EINVAL for a
+// device or pipe at the name, EIO for a copy that differs).
+int kopiereDatei(int quelle, int ziel, const QByteArray& name, t_Kennungen* kopiert) {
     const int von = oeffneRelativ(quelle, name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK);
     if (von < 0)
         return errno;
@@ -105,8 +105,11 @@ int kopiereDatei(int quelle, int ziel, const QByteArray& name) {
             return errno;
         if (n != m || std::memcmp(a.constData(), b.constData(), size_t(n)) != 0)
             return EIO;
-        if (n == 0)
+        if (n == 0) {
+            if (kopiert)
+                kopiert->insert({quint64(st.st_dev), quint64(st.st_ino)});
             return 0;
+        }
         p += n;
     }
 }
@@ -358,25 +361,50 @@ QStringList TOrdner::loescheBaum(const QString& name) {
         fehlernummer = unter.fehler();
         return {pfadVon(name)};
     }
+    return loescheBaum(name, unter);
+}
+
+QStringList TOrdner::loescheBaum(const QString& name, TOrdner& unter, const t_Kennungen* nur) {
+    if (!haelt(name, unter)) {
+        fehlernummer = ENOTDIR;
+        return {pfadVon(name)};
+    }
+    const auto kopiert = [nur](const struct stat& st) {
+        return !nur || nur->count({quint64(st.st_dev), quint64(st.st_ino)}) > 0;
+    };
     QStringList rest;
     for (const QString& e : unter.eintraege()) {
-        // A folder is deleted through its own opening; a link to one is removed as the link.
-        if (unter.art(e) == t_Eintragsart::ORDNER)
-            rest += unter.loescheBaum(e);
-        else if (!unter.entferne(e))
+        struct stat st {};
+        if (::fstatat(unter.fd, kodiert(e).constData(), &st, AT_SYMLINK_NOFOLLOW) != 0)
+            continue;
+        // What the copy did not take is not this call's to delete.
+        if (!kopiert(st)) {
             rest.append(unter.pfadVon(e));
+            continue;
+        }
+        // A folder is deleted through its own opening; a link to one is removed as the link.
+        if (S_ISDIR(st.st_mode)) {
+            TOrdner innen = unter.unterordner(e);
+            struct stat geoeffnet {};
+            if (!innen.offen() || !innen.status(geoeffnet) || !kopiert(geoeffnet))
+                rest.append(unter.pfadVon(e));
+            else
+                rest += unter.loescheBaum(e, innen, nur);
+        } else if (!unter.entferne(e)) {
+            rest.append(unter.pfadVon(e));
+        }
     }
     // Only the folder that was emptied goes: one put in its place meanwhile stays where it is.
     if (!haelt(name, unter)) {
         fehlernummer = ENOTDIR;
         rest.append(pfadVon(name));
-    } else if (!entferneLeerenOrdner(name)) {
+    } else if (!rest.isEmpty() || !entferneLeerenOrdner(name)) {
         rest.append(pfadVon(name));
     }
     return rest;
 }
 
-bool TOrdner::kopiereInhaltNach(TOrdner& ziel) const {
+bool TOrdner::kopiereInhaltNach(TOrdner& ziel, t_Kennungen* kopiert) const {
     if (fd < 0 || ziel.fd < 0) {
         fehlernummer = EBADF;
         return false;
@@ -412,10 +440,13 @@ bool TOrdner::kopiereInhaltNach(TOrdner& ziel) const {
                 fehlernummer = nach.fehler();
                 return false;
             }
-            if (!von.kopiereInhaltNach(nach)) {
+            if (!von.kopiereInhaltNach(nach, kopiert)) {
                 fehlernummer = von.fehler();
                 return false;
             }
+            struct stat geoeffnet {};
+            if (kopiert && von.status(geoeffnet))
+                kopiert->insert({quint64(geoeffnet.st_dev), quint64(geoeffnet.st_ino)});
             if (::fchmod(nach.fd, st.st_mode & 07777) != 0) {
                 fehlernummer = errno;
                 return false;
@@ -426,7 +457,7 @@ bool TOrdner::kopiereInhaltNach(TOrdner& ziel) const {
             fehlernummer = ELOOP;
             return false;
         }
-        if (const int f = kopiereDatei(fd, ziel.fd, n); f != 0) {
+        if (const int f = kopiereDatei(fd, ziel.fd, n, kopiert); f != 0) {
             fehlernummer = f;
             return false;
         }

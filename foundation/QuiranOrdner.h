@@ -13,6 +13,8 @@
 #include <QStringList>
 
 #include <cerrno>
+#include <set>
+#include <utility>
 
 #include <sys/stat.h>
 
@@ -24,6 +26,9 @@ enum class t_Eintragsart {
     VERKNUEPFUNG, // a symbolic link, whatever it points to or whether its target exists
     ANDERE,       // a device, a pipe, a socket
 };
+
+// Files and folders by device and inode: the same ones on the disk, whatever their names are now.
+using t_Kennungen = std::set<std::pair<quint64, quint64>>;
 
 class TOrdner {
 public:
@@ -93,12 +98,19 @@ public:
     // folder or link put there since it was opened. Returns the paths of what stays (empty when
     // everything went).
     QStringList loescheBaum(const QString& name);
+    // The same for the folder unter, opened at name before: only it is emptied, through that opening, and
+    // its name goes only where it still stands there. A folder put at the name since (moved there, or
+    // swapped in during a copy) is another one's: nothing of it is touched, and name is among what stays.
+    // Given nur, only the files and folders it names go (those a copy took): what was put in the folder
+    // since, also a folder swapped in at a subfolder's name, stays and is named.
+    QStringList loescheBaum(const QString& name, TOrdner& unter, const t_Kennungen* nur = nullptr);
 
     // Copies everything in this folder into the empty folder ziel: each subfolder through its own
     // opening, each file opened without following a link, and every copy read back against its
     // original. A link, a device or a pipe anywhere stops the copy (ELOOP or EINVAL in fehler()): such
     // a folder is not this program's to copy. What was copied before a failure stays in ziel.
-    bool kopiereInhaltNach(TOrdner& ziel) const;
+    // Given kopiert, the device and inode of every file and folder copied go into it.
+    bool kopiereInhaltNach(TOrdner& ziel, t_Kennungen* kopiert = nullptr) const;
 
 private:
     TOrdner(int handle, QString pfad, int fehler);

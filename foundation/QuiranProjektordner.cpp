@@ -8,18 +8,21 @@
 #include "foundation/QuiranXmlKonstanten.h"
 #include "foundation/whandle.h"
 
+#include <QCryptographicHash>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
 #include <QRecursiveMutex>
+#include <QScopeGuard>
 #include <QThread>
 
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <cstdio>
+#include <fcntl.h>
 #include <map>
 #include <memory>
 #include <sys/stat.h>
@@ -484,11 +487,31 @@ TSpeicherordnerSperre::~TSpeicherordnerSperre() {
 namespace {
 
 t_Dateistand dateistand(const QString& pfad) {
-    struct stat st {};
-    if (::stat(QFile::encodeName(pfad).constData(), &st) != 0)
+    // The status and the bytes of one opening: a file put at the name in between cannot mix into them. A
+    // pipe at the name must not hang the look.
+    int fd;
+    do
+        fd = ::open(QFile::encodeName(pfad).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    while (fd < 0 && errno == EINTR);
+    if (fd < 0)
         return {};
+    const auto schliesse = qScopeGuard([fd] { ::close(fd); });
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode))
+        return {};
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    char puffer[65536];
+    for (;;) {
+        const ssize_t n = ::read(fd, puffer, sizeof puffer);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            break;
+        hash.addData(QByteArrayView(puffer, n));
+    }
     const auto ns = [](const timespec& t) { return qint64(t.tv_sec) * 1000000000 + t.tv_nsec; };
-    return {quint64(st.st_dev), quint64(st.st_ino), qint64(st.st_size), ns(st.st_mtim), ns(st.st_ctim)};
+    return {quint64(st.st_dev), quint64(st.st_ino), qint64(st.st_size),
+            ns(st.st_mtim),     ns(st.st_ctim),     hash.result()};
 }
 
 } // namespace

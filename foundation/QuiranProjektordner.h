@@ -127,13 +127,15 @@ private:
 // names no holder.
 QString sperrhalterText(const QString& sperrpfad);
 
-// Which file stands at a name: a file put in its place by a save is another one.
+// Which file stands at a name: a file put in its place by a save is another one. Its content is kept as a
+// hash, since another program can write other bytes of the same size and give the file back its time.
 struct t_Dateistand {
     quint64 geraet = 0;
     quint64 knoten = 0;
     qint64 groesse = -1;
     qint64 geaendertNs = 0;
     qint64 statusNs = 0;
+    QByteArray inhalt;
     bool operator==(const t_Dateistand&) const = default;
 };
 

@@ -748,25 +748,27 @@ void TQuiranTools::neuesProjekt() {
 void TQuiranTools::merkeDateistand(const QString& ordner, const t_Lesestand& stand) {
     dateistandOrdner = ordner;
     dateistand = stand;
-    const QString sperre =
-        mitSchraegstrich(QDir::cleanPath(QFileInfo(ordner).absoluteFilePath())) + PROJEKT_OFFEN_DATEI;
-    if (offenSperre && offenSperrePfad == sperre)
+    std::unique_ptr<TSperrdatei> vorgemerkt = std::move(vorgemerkteSperre);
+    // Marked in the folder as it is now, never through a link put in its place.
+    const TOrdner projektordner = TOrdner::oeffneOhneVerknuepfung(ordner);
+    if (offenSperre && offenSperre->liegtIn(projektordner.handle()))
         return;
     offenSperre.reset();
-    offenSperrePfad.clear();
+    if (!projektordner.offen())
+        return;
+    std::unique_ptr<TSperrdatei> neu =
+        vorgemerkt && vorgemerkt->liegtIn(projektordner.handle())
+            ? std::move(vorgemerkt)
+            : std::make_unique<TSperrdatei>(projektordner.handle(), PROJEKT_OFFEN_DATEI);
     // Where another program holds it, or no file can be made there, the project is open here unmarked.
-    auto neu = std::make_unique<TSperrdatei>(sperre);
-    if (neu->versuche() == t_Sperrversuch::GEHALTEN) {
+    if (neu->versuche() == t_Sperrversuch::GEHALTEN)
         offenSperre = std::move(neu);
-        offenSperrePfad = sperre;
-    }
 }
 
 void TQuiranTools::vergissDateistand() {
     dateistandOrdner.clear();
     dateistand = {};
     offenSperre.reset();
-    offenSperrePfad.clear();
 }
 
 bool TQuiranTools::istAnderswoGespeichert() const {
@@ -777,38 +779,130 @@ bool TQuiranTools::istAnderswoGespeichert() const {
     // waited for by the save itself.
     if (jetzt.kopf.groesse < 0 && jetzt.teile.groesse < 0)
         return false;
-    // A file replaced (another inode) or written over (size, time of change) counts; its rights or a
-    // rename by this program do not.
+    // A file replaced (another inode), written over (size, time of change) or given another content under
+    // the same size and time counts; its rights or a rename by this program do not.
     const auto anders = [](const t_Dateistand& a, const t_Dateistand& b) {
         return a.geraet != b.geraet || a.knoten != b.knoten || a.groesse != b.groesse ||
-               a.geaendertNs != b.geaendertNs;
+               a.geaendertNs != b.geaendertNs || a.inhalt != b.inhalt;
     };
     return anders(jetzt.kopf, dateistand.kopf) || anders(jetzt.teile, dateistand.teile);
 }
 
+namespace {
+
+// What stands at a mark's place instead of a plain file, as the cause the question names.
+QString keineMarkendatei(t_Eintragsart art) {
+    switch (art) {
+    case t_Eintragsart::VERKNUEPFUNG:
+        return systemfehlerText(ELOOP);
+    case t_Eintragsart::ORDNER:
+        return systemfehlerText(EISDIR);
+    default:
+        return getLocalizedText(11663, QStringLiteral("An dieser Stelle steht keine Datei, sondern eine "
+                                                      "Pipe, ein Gerät oder ein Socket."));
+    }
+}
+
+} // namespace
+
 bool TQuiranTools::oeffnetAuchWennAnderswoOffen(const QString& basis, const QString& projekt) {
+    vorgemerkteSperre.reset();
     const QString ordner = projektOrdner(basis, projekt);
     if (ordner.isEmpty())
         return true;
-    const QString sperre = ordner + PROJEKT_OFFEN_DATEI;
-    const std::optional<t_Sperrhalter> halter = TSperrdatei::gehaltenVon(sperre);
-    // This program's own mark: the project is open here already.
-    if (!halter || (halter->pid == QCoreApplication::applicationPid() &&
-                    (halter->rechner.isEmpty() || halter->rechner == QSysInfo::machineHostName())))
+    // Looked at and marked in the folder as it is opened now: a link put in its place receives nothing,
+    // and the load that follows refuses it by itself.
+    const TOrdner projektordner = TOrdner::oeffneOhneVerknuepfung(ordner);
+    if (!projektordner.offen())
         return true;
-    const QString text =
-        getLocalizedString(11491,
-                           QStringLiteral("Das Projekt <N> ist schon in einem anderen Programm geöffnet."))
-            .replace(QLatin1String("<N>"), QDir(ordner).dirName()) +
-        QStringLiteral("\r\n") + sperrhalterText(sperre) + QStringLiteral("\r\n\r\n") +
-        getLocalizedString(11493,
-                           QStringLiteral("Öffnen Sie es hier ebenfalls, warnt jedes der beiden Programme "
-                                          "vor dem Speichern, wenn das andere inzwischen gespeichert hat. "
-                                          "Wollen Sie es trotzdem öffnen? Mit „Nein“ wird es nicht "
-                                          "geöffnet."))
-            .replace(QLatin1String("<N>"), QDir(ordner).dirName()) +
-        u' ' + offenBleibtText();
-    return zeigeWarnung(text, true) == mrYes;
+    // This program's own mark: the project is open here already.
+    if (offenSperre && offenSperre->liegtIn(projektordner.handle()))
+        return true;
+    const QString name = QDir(ordner).dirName();
+    const QString sperre = ordner + PROJEKT_OFFEN_DATEI;
+    const QString anzeige = QDir::toNativeSeparators(sperre);
+    auto marke = std::make_unique<TSperrdatei>(projektordner.handle(), PROJEKT_OFFEN_DATEI);
+    const auto abgelehnt = [&](const QString& ursache) {
+        zeigeFehler(setzePlatzhalterEin(getLocalizedString(11664, QStringLiteral("Die Markierung <D> des "
+                                                                                 "Projekts <N> ließ sich "
+                                                                                 "nicht übernehmen: <U> "
+                                                                                 "Das Projekt wurde nicht "
+                                                                                 "geöffnet.")),
+                                        {{QStringLiteral("<D>"), anzeige},
+                                         {QStringLiteral("<N>"), name},
+                                         {QStringLiteral("<U>"), ursache}}) +
+                    QStringLiteral("\r\n\r\n") + offenBleibtText());
+        return false;
+    };
+    // A mark that is no plain file would leave the project open unmarked, and the next program unwarned.
+    if (const t_Eintragsart art = projektordner.art(PROJEKT_OFFEN_DATEI);
+        art != t_Eintragsart::KEINER && art != t_Eintragsart::DATEI) {
+        const QString frage =
+            setzePlatzhalterEin(
+                getLocalizedString(
+                    11662, QStringLiteral("Das Projekt <N> wird in seinem Ordner mit der Datei <D> als "
+                                          "geöffnet markiert, damit andere Programme davor warnen. An "
+                                          "ihrer Stelle steht aber keine Datei: <U>")),
+                {{QStringLiteral("<N>"), name},
+                 {QStringLiteral("<D>"), anzeige},
+                 {QStringLiteral("<U>"), keineMarkendatei(art)}}) +
+            QStringLiteral("\r\n\r\n") +
+            getLocalizedString(11665, QStringLiteral("Mit „Ja“ setzt das Programm seine Markierung an diese "
+                                                     "Stelle (einen Ordner nur, wenn er leer ist; das Ziel "
+                                                     "einer Verknüpfung bleibt unberührt) und öffnet das "
+                                                     "Projekt. Mit „Nein“ wird es nicht geöffnet.")) +
+            u' ' + offenBleibtText();
+        if (zeigeWarnung(frage, true) != mrYes)
+            return false;
+        if (!marke->uebernimm())
+            return abgelehnt(marke->fehler() == ENOTEMPTY
+                                 ? getLocalizedString(11666, QStringLiteral("Der Ordner ist nicht leer; das "
+                                                                            "Programm löscht nichts, was "
+                                                                            "darin liegt."))
+                                 : systemfehlerText(marke->fehler()));
+        vorgemerkteSperre = std::move(marke);
+        return true;
+    }
+    // Taken before anything is asked: of two programs opening the project at once, one holds it and the
+    // other asks. A holder that gives it up between the two looks leaves it to the next attempt.
+    std::optional<t_Sperrhalter> halter;
+    for (int versuch = 0; versuch < 3 && !halter; ++versuch) {
+        if (marke->versuche() != t_Sperrversuch::BELEGT) {
+            vorgemerkteSperre = std::move(marke);
+            return true;
+        }
+        halter = TSperrdatei::gehaltenVon(projektordner.handle(), PROJEKT_OFFEN_DATEI);
+    }
+    // Taken and given up over and over by others: opened unmarked, as where no mark can be made.
+    if (!halter)
+        return true;
+    QString text = getLocalizedString(
+                       11491, QStringLiteral("Das Projekt <N> ist schon in einem anderen Programm geöffnet."))
+                       .replace(QLatin1String("<N>"), name) +
+                   QStringLiteral("\r\n") + sperrhalterText(sperre) + QStringLiteral("\r\n\r\n") +
+                   getLocalizedString(
+                       11493, QStringLiteral("Öffnen Sie es hier ebenfalls, warnt jedes der beiden Programme "
+                                             "vor dem Speichern, wenn das andere inzwischen gespeichert hat. "
+                                             "Wollen Sie es trotzdem öffnen? Mit „Nein“ wird es nicht "
+                                             "geöffnet."))
+                       .replace(QLatin1String("<N>"), name);
+    // Whether a program of another machine still runs cannot be told: the user who says it does not
+    // takes its mark over, so that the question does not come back with every opening.
+    if (halter->andereMaschine)
+        text += u' ' + getLocalizedString(11661, QStringLiteral("Mit „Ja“ übernimmt dieses Programm die "
+                                                                "Markierung: Wer das Projekt danach öffnet, "
+                                                                "wird vor diesem Programm gewarnt, nicht "
+                                                                "mehr vor dem auf <R>."))
+                           .replace(QLatin1String("<R>"), halter->rechner);
+    text += u' ' + offenBleibtText();
+    if (zeigeWarnung(text, true) != mrYes)
+        return false;
+    if (halter->andereMaschine) {
+        if (!marke->uebernimm())
+            return abgelehnt(systemfehlerText(marke->fehler()));
+        vorgemerkteSperre = std::move(marke);
+    }
+    return true;
 }
 
 QString TQuiranTools::kopfStand() const {
@@ -1173,6 +1267,9 @@ t_DialogueForPermission TQuiranTools::saveProject(bool& permission, bool justVal
         // The look at what another program saved and the write hold the save folder: no other program
         // saves between them.
         const TSpeicherordnerSperre sperre(basis);
+        // Told at once: each step below would wait for the same lock again.
+        if (!sperre.frei())
+            return TQuiranBLL::setzeDialog(speicherfehlerText(sperre.belegt(), ordner), true);
         if (!permission && !projektverwaltung->saveUnderNewProjectname() && istAnderswoGespeichert() &&
             QFileInfo(ordner).canonicalFilePath() == QFileInfo(dateistandOrdner).canonicalFilePath())
             return TQuiranBLL::setzeZerstoerendeFrage(anderswoGespeichertText(ordner));
@@ -1283,7 +1380,9 @@ TQuiranTools::t_Laden TQuiranTools::ladeProjektStand(const QString& projekt, boo
     bool ok = !stand.unterwegs && lies(ordner);
     if (stand.unterwegs || lesestand(ordner) != stand) {
         const TSpeicherordnerSperre sperre(basis);
-        ordner = sichererProjektordner(basis, projekt);
+        // Where another instance keeps the save folder, what it left is not sorted out: that would wait
+        // for the same lock again.
+        ordner = sperre.frei() ? sichererProjektordner(basis, projekt) : projektOrdner(basis, projekt);
         ok = lies(ordner);
         stand = lesestand(ordner);
     }
@@ -1425,6 +1524,8 @@ bool TQuiranTools::ladeProjekt(const QString& projekt, const QString& alternativ
     }
     if (!oeffnetAuchWennAnderswoOffen(basis, projekt))
         return false;
+    // The mark taken for this project goes unless the project opened and took it.
+    const auto vorgemerktFrei = qScopeGuard([this] { vorgemerkteSperre.reset(); });
     bool regionIstIdentisch = true;
     const t_Laden geladen = ladeProjektStand(projekt, regionIstIdentisch, true, alternativePath);
     if (geladen == t_Laden::VERWORFEN)
@@ -1550,8 +1651,11 @@ std::vector<std::unique_ptr<TQuiranProjekt>> TQuiranTools::listProjekte(const QS
     std::vector<std::unique_ptr<TQuiranProjekt>> liste;
     // No other instance saves or renames while the list is read, so every listed header is whole.
     const TSpeicherordnerSperre sperre(saveDir);
-    // What a killed save or rename left is sorted out first, so that the list shows whole projects.
-    stelleBasisordnerWieder(saveDir);
+    // What a killed save or rename left is sorted out first, so that the list shows whole projects; where
+    // another instance keeps the save folder, the list shows it as it stands, without waiting again.
+    const bool frei = sperre.frei();
+    if (frei)
+        stelleBasisordnerWieder(saveDir);
     const QDir dir(saveDir);
     for (const QString& name :
          dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden, QDir::Name | QDir::IgnoreCase)) {
@@ -1559,7 +1663,7 @@ std::vector<std::unique_ptr<TQuiranProjekt>> TQuiranTools::listProjekte(const QS
         if (name.startsWith(QLatin1Char('.')))
             continue;
         // Nothing is changed through a link.
-        if (!QFileInfo(ordner).isSymLink())
+        if (frei && !QFileInfo(ordner).isSymLink())
             stelleProjektordnerWieder(ordner);
         if (!haeltProjektdateien(ordner))
             continue;
@@ -1739,9 +1843,29 @@ t_DialogueForPermission TQuiranTools::renameProject(TQuiranProjekt* proj, bool& 
         proj->setProjektnummer(alt);
         return TQuiranBLL::setzeDialog(ungueltigeNummerText(), true);
     }
+    // The folder renamed is named also where none of that number could be found (a link in its place).
+    const auto altAnzeige = [&basis, &alt] {
+        const QString o = sucheProjektordner(basis, alt).pfad;
+        return o.isEmpty() ? mitSchraegstrich(basis) + alt : o;
+    };
+    const auto umbenennfehler = [this, &altAnzeige, &alt](const t_Schreibergebnis& e) {
+        return TQuiranBLL::setzeDialog(
+            schreibfehlerMeldung(getLocalizedString(3132, QStringLiteral("Fehler. Konnte nicht umbenennen.")),
+                                 altAnzeige(), e) +
+                QStringLiteral("\r\n\r\n") +
+                getLocalizedString(11364,
+                                   QStringLiteral("Das Projekt behält seine Nummer <X>. Beheben Sie die "
+                                                  "Ursache und benennen Sie es dann erneut um."))
+                    .replace(QLatin1String("<X>"), alt),
+            true);
+    };
     // The whole replacing rename holds the save folder: no other instance's listing takes it for a
-    // killed one.
+    // killed one. Each of its steps would wait for the lock again: a busy folder is told at once.
     const TSpeicherordnerSperre sperre(basis);
+    if (!sperre.frei()) {
+        proj->setProjektnummer(alt);
+        return umbenennfehler(sperre.belegt());
+    }
     // A replacing rename that was cut short is sorted out before anything is set aside again.
     stelleBasisordnerWieder(basis);
     const t_Projektordner ziel = sucheProjektordner(basis, nummer);
@@ -1759,19 +1883,6 @@ t_DialogueForPermission TQuiranTools::renameProject(TQuiranProjekt* proj, bool& 
     }
     const t_Projektordner altGesucht = sucheProjektordner(basis, alt);
     const QString altOrdner = altGesucht.pfad;
-    // The folder renamed is named also where none of that number could be found (a link in its place).
-    const QString altAnzeige = altOrdner.isEmpty() ? mitSchraegstrich(basis) + alt : altOrdner;
-    const auto umbenennfehler = [this, &altAnzeige, &alt](const t_Schreibergebnis& e) {
-        return TQuiranBLL::setzeDialog(
-            schreibfehlerMeldung(getLocalizedString(3132, QStringLiteral("Fehler. Konnte nicht umbenennen.")),
-                                 altAnzeige, e) +
-                QStringLiteral("\r\n\r\n") +
-                getLocalizedString(11364,
-                                   QStringLiteral("Das Projekt behält seine Nummer <X>. Beheben Sie die "
-                                                  "Ursache und benennen Sie es dann erneut um."))
-                    .replace(QLatin1String("<X>"), alt),
-            true);
-    };
     // With permission the existing project is moved aside and deleted only once the rename worked.
     QString beiseite;
     if (permission && zielVorhanden) {
@@ -1789,10 +1900,8 @@ t_DialogueForPermission TQuiranTools::renameProject(TQuiranProjekt* proj, bool& 
     t_Schreibergebnis umbenannt{t_Schreibfehler::ANDERER, QString()};
     // The mark of the open project stays with its folder's name, not with the folder: it goes before the
     // rename and is made anew after it.
-    if (istOffen) {
+    if (istOffen)
         offenSperre.reset();
-        offenSperrePfad.clear();
-    }
     if (renameProject(alt, neuerName, basis, &umbenannt)) {
         proj->setProjektnummer(neuerName);
         if (const t_Schreibergebnis e = schreibeProjektdatei(proj->createXML(true), EXT_PROJEKT, proj);
@@ -1871,47 +1980,61 @@ t_DialogueForPermission TQuiranTools::deleteProject(const QString& projName, boo
 
 namespace {
 
+enum class t_Verschoben {
+    JA,
+    NEIN,           // the project stays where it was, whole
+    NICHT_ENTFERNT, // the copy stands whole at its new place; the original did not go
+};
+
 // Moves the project folder name of the open save folder quelle into the open save folder ziel. The
 // folder is opened once, without following a link, and moved or copied through that opening, so that
 // a link put at its name meanwhile (by another account that can write to the save folder) leads
 // nowhere: a rename that moved such a link instead puts it back, and a copy reads only the folder
 // opened. A rename works only on one file system; elsewhere the folder is copied under a hidden name,
-// checked, given its name and only then removed at its old place.
-bool verschiebeOrdner(TOrdner& quelle, TOrdner& ziel, const QString& name) {
-    const TOrdner ordner = quelle.unterordner(name);
+// checked, given its name and only then removed at its old place, through its opening: a folder put at
+// its name during the copy stays.
+t_Verschoben verschiebeOrdner(TOrdner& quelle, TOrdner& ziel, const QString& name) {
+    TOrdner ordner = quelle.unterordner(name);
     if (!ordner.offen())
-        return false;
+        return t_Verschoben::NEIN;
     if (quelle.benenneUmOhneErsetzen(name, ziel, name)) {
         if (ziel.haelt(name, ordner))
-            return true;
+            return t_Verschoben::JA;
         ziel.benenneUmOhneErsetzen(name, quelle, name);
-        return false;
+        return t_Verschoben::NEIN;
     }
     if (quelle.fehler() != EXDEV)
-        return false;
+        return t_Verschoben::NEIN;
     const QString zwischen = QStringLiteral(".quiran-kopie-") + name;
     // What a move killed while copying left goes first; a link at that name stays and stops the move.
     ziel.loescheBaum(zwischen);
     bool kopiert = ziel.legeOrdnerAn(zwischen, 0700);
+    t_Kennungen original;
     if (kopiert) {
         TOrdner kopie = ziel.unterordner(zwischen);
         struct stat st {};
-        kopiert = kopie.offen() && ordner.kopiereInhaltNach(kopie) && ordner.status(st) &&
+        // The mark of a program that has the project open belongs to the folder it was made in, not to
+        // the copy.
+        kopiert = kopie.offen() && ordner.kopiereInhaltNach(kopie, &original) &&
+                  kopie.entferne(PROJEKT_OFFEN_DATEI) && ordner.status(st) &&
                   ::fchmod(kopie.handle(), st.st_mode & 07777) == 0 &&
                   ziel.benenneUmOhneErsetzen(zwischen, ziel, name);
     }
     if (!kopiert) {
         ziel.loescheBaum(zwischen);
-        return false;
+        return t_Verschoben::NEIN;
     }
-    // Whatever could not be removed stays beside the complete copy; nothing is lost.
-    return quelle.loescheBaum(name).isEmpty();
+    // Whatever could not be removed stays beside the complete copy; nothing is lost. Only what was copied
+    // goes: a folder or file put in the project folder during the copy is not the project's.
+    return quelle.loescheBaum(name, ordner, &original).isEmpty() ? t_Verschoben::JA
+                                                                 : t_Verschoben::NICHT_ENTFERNT;
 }
 
 } // namespace
 
 bool TQuiranTools::t_Ordnerumzug::ok() const {
-    return !zielInnen && !ohneZiel && belegt.isEmpty() && nichtVerschoben.isEmpty();
+    return !zielInnen && !ohneZiel && belegt.isEmpty() && nichtVerschoben.isEmpty() &&
+           nichtEntfernt.isEmpty();
 }
 
 QString TQuiranTools::t_Ordnerumzug::bericht() const {
@@ -1945,6 +2068,16 @@ QString TQuiranTools::t_Ordnerumzug::bericht() const {
                                       "Prüfen Sie, ob Sie dort schreiben dürfen und genug Platz ist, "
                                       "und verschieben Sie sie dann von Hand.")),
             werte + QList<std::pair<QString, QString>>{{QStringLiteral("<L>"), liste(nichtVerschoben)}});
+    if (!nichtEntfernt.isEmpty())
+        teile << setzePlatzhalterEin(
+            getLocalizedText(11660,
+                             QStringLiteral("Diese Projekte wurden in den neuen Speicherordner <N> kopiert, "
+                                            "doch ihr Ordner im alten Speicherordner <O> ließ sich nicht "
+                                            "ganz löschen, oder an seiner Stelle steht inzwischen ein "
+                                            "anderer Ordner, der bleibt: <L>. Prüfen Sie, was dort steht, "
+                                            "und löschen Sie es von Hand, wenn es nicht mehr gebraucht "
+                                            "wird.")),
+            werte + QList<std::pair<QString, QString>>{{QStringLiteral("<L>"), liste(nichtEntfernt)}});
     if (!verknuepfungen.isEmpty())
         teile << setzePlatzhalterEin(
             getLocalizedText(11370,
@@ -1996,12 +2129,42 @@ TQuiranTools::t_Ordnerumzug TQuiranTools::verschiebeProjektordner(const QString&
         const bool belegt = std::any_of(vorhanden.cbegin(), vorhanden.cend(), [&name](const QString& v) {
             return v.compare(name, Qt::CaseInsensitive) == 0;
         });
-        if (belegt)
+        if (belegt) {
             umzug.belegt << name;
-        else if (!verschiebeOrdner(quellOrdner, zielOrdner, name))
+            continue;
+        }
+        switch (verschiebeOrdner(quellOrdner, zielOrdner, name)) {
+        case t_Verschoben::JA:
+            break;
+        case t_Verschoben::NEIN:
             umzug.nichtVerschoben << name;
+            break;
+        case t_Verschoben::NICHT_ENTFERNT:
+            umzug.nichtEntfernt << name;
+            break;
+        }
     }
     return umzug;
+}
+
+void TQuiranTools::nachSpeicherordnerUmzug() {
+    const QString ordner = offenerProjektordner();
+    if (dateistandOrdner.isEmpty() || ordner.isEmpty() || !QFileInfo(ordner).isDir())
+        return;
+    // The folder the project was read from or saved to is gone where the move took it along.
+    if (const QString bisher = QFileInfo(dateistandOrdner).canonicalFilePath();
+        !bisher.isEmpty() && bisher == QFileInfo(ordner).canonicalFilePath())
+        return;
+    // Moved files are other files (another device or inode): they count as the ones read where their
+    // content is. What another program changed meanwhile is still asked about at the next save.
+    t_Lesestand stand = dateistand;
+    const t_Lesestand jetzt = lesestand(ordner);
+    if (jetzt.kopf.inhalt == stand.kopf.inhalt && jetzt.teile.inhalt == stand.teile.inhalt)
+        stand = jetzt;
+    // The mark goes from the folder it was made in (the moved one, where it moved with it) and is made
+    // anew, naming the folder's new place.
+    offenSperre.reset();
+    merkeDateistand(ordner, stand);
 }
 
 void TQuiranTools::setSaveDir(const QString& dir, bool saveFile) {

@@ -273,7 +273,10 @@ public:
         bool ohneZiel = false;       // the target could not be made: nothing moved
         QStringList belegt;          // project folders whose name the target holds already
         QStringList nichtVerschoben; // project folders that could not be moved
-        QStringList verknuepfungen;  // links to project folders, left where they are
+        // Project folders copied whole to the target whose original could not be removed, or no longer
+        // stood at its name (a folder put there during the copy is another one's and stays).
+        QStringList nichtEntfernt;
+        QStringList verknuepfungen; // links to project folders, left where they are
         bool ok() const;
         explicit operator bool() const { return ok(); }
         // What the user is told: each kind of folder that stayed, where, why, and what to do; empty when
@@ -282,6 +285,9 @@ public:
     };
     // Moves the project folders of oldFolder into newFolder.
     static t_Ordnerumzug verschiebeProjektordner(const QString& oldFolder, const QString& newFolder);
+    // After the save folder moved: the open project that moved with it is marked and remembered at its
+    // new place, so that no mark stays behind when the program ends.
+    void nachSpeicherordnerUmzug();
     void setSaveDir(const QString& dir, bool saveFile);
     bool isSaveDirWinKompatible() const;
     void setSaveDirToWinKompatible(bool saveFile);
@@ -444,13 +450,16 @@ private:
     QString dateistandOrdner;
     t_Lesestand dateistand;
     std::unique_ptr<TSperrdatei> offenSperre;
-    QString offenSperrePfad;
+    // The mark taken for a project about to be opened, before anything is asked or read: of two programs
+    // opening one project at once, one takes it and the other asks. It becomes offenSperre once the
+    // project is open, and goes when it is not.
+    std::unique_ptr<TSperrdatei> vorgemerkteSperre;
     // Remembers the stand of ordner's files after this program read or wrote them, and marks the
     // project there as open in this program.
     void merkeDateistand(const QString& ordner, const t_Lesestand& stand);
     void vergissDateistand();
     // Whether the project of number projekt below basis is to be opened: where another running program
-    // has it open, the user is told and asked.
+    // has it open, or its mark is no plain file, the user is told and asked.
     bool oeffnetAuchWennAnderswoOffen(const QString& basis, const QString& projekt);
 
     QStringList kommandozeile;

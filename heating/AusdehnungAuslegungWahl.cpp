@@ -531,7 +531,8 @@ QList<t_Wahlersatz> TAusdehnungAuslegung::uebernimmWahl(const TAusdehnungAuslegu
     }
     // The measuring options, the make-up's water meter among them, are the user's as they were wherever
     // the solution of their kind offers them, whichever size or model stands there now; those it does not
-    // offer are named.
+    // offer are named. Where the solution shown is of another kind now (a station no longer offered gave
+    // way to vessels, or vessels to a station), the options chosen on the one shown before go to it.
     const auto msr = [&](const THeizungsanlageMsrOptionen* alt, THeizungsanlageMsrOptionen* optionen) {
         if (!alt || !optionen)
             return;
@@ -547,7 +548,8 @@ QList<t_Wahlersatz> TAusdehnungAuslegung::uebernimmWahl(const TAusdehnungAuslegu
         for (const QString& o : optionen->nichtAngeboteneWahl())
             ersetzt.append({titel + QStringLiteral(": ") + o, entfaellt(tools)});
     };
-    msr(vorher.msrMAG.get(), msrMAG.get());
-    msr(vorher.msrDS.get(), msrDS.get());
+    const bool andereArt = mitLoesungen && getDSAusgewaehlt() != ds;
+    msr((andereArt && ds ? vorher.msrDS : vorher.msrMAG).get(), msrMAG.get());
+    msr((andereArt && !ds ? vorher.msrMAG : vorher.msrDS).get(), msrDS.get());
     return ersetzt;
 }

@@ -267,6 +267,9 @@ QStringList THeizungsanlageMsrOptionen::nichtAngeboteneWahl() {
     if (wasserzaehler == MSR_WASSERZAEHLER_KONTAKT && istWasserzaehlerWaehlbar() &&
         !isKontaktwasserzaehlerEnabled())
         namen << getLocalizedString(659, QStringLiteral("mit Kontaktwasserzähler"));
+    // A make-up without the choice of a water meter comes with its own.
+    if (wasserzaehler == MSR_WASSERZAEHLER_OHNE && !istWasserzaehlerWaehlbar())
+        namen << getLocalizedString(723, QStringLiteral("ohne Wasserzähler"));
     if (elektroKapazitaetsermittlung && !isElektroKapazitaetsermittlungEnabled())
         namen << getLocalizedString(566, QStringLiteral("elektronische Kapazitätsermittlung der Enthärtung"));
     if (verschneideEinrichtung && !isVerschneideEinrichtungEnabled())

@@ -46,6 +46,12 @@ TDokumentVorbereitung::TDokumentVorbereitung(QWidget* fenster, const QLocale& sp
     : TfrmMainModalTransparency(fenster ? fenster->window() : hauptRahmen()), wartetAuf(sprache) {
     setObjectName(QStringLiteral("frmDokumentVorbereitung"));
     QApplication::setOverrideCursor(Qt::BusyCursor);
+    // Nothing waits for an answer here: the window's own buttons stay above the veil, and closing the
+    // window stops the reading.
+    if (QWidget* unten = parentWidget())
+        for (QWidget* w : unten->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            if (w->property(FENSTERKNOPF).toBool())
+                w->raise();
 }
 
 TDokumentVorbereitung::~TDokumentVorbereitung() {

@@ -23,7 +23,7 @@ bool bereiteDokumentVor(QWidget* fenster, const std::function<void()>& auftrag);
 
 // The veil over a window while a document waits for its patterns: the dark overlay of a dialog with the
 // words "Das Dokument wird vorbereitet …" and the busy cursor. The window below stays responsive (it paints
-// and moves) but takes no input.
+// and moves) but takes no input, except through its own buttons (FENSTERKNOPF), which stay above it.
 class TDokumentVorbereitung : public TfrmMainModalTransparency {
     Q_OBJECT
 public:

@@ -25,6 +25,10 @@ public:
     TSanduhr& operator=(const TSanduhr&) = delete;
 };
 
+// The property that marks a control of the window itself (minimize, maximize, close): a veil that waits
+// for no answer leaves it above itself, so that a click on it is never lost.
+inline constexpr char FENSTERKNOPF[] = "quiranFensterknopf";
+
 // Black at 192 of 255 over the whole main window, as a child of it so that no compositor is needed.
 // While it exists no key reaches the window below.
 class TfrmMainModalTransparency : public QWidget {

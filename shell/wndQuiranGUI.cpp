@@ -1091,10 +1091,17 @@ bool TfrmQuiran::integriereBerechnung(t_enumProgrammteil cboIndex, bool auswahlN
                 ok = tools->integriereDaten(key, regionIstIdentisch, false, false);
             }
         } else {
-            if (tools->countAktiveProgrammteile() > 0 && !tools->startVorgang && willNeuesProjekt()) {
-                if (frageProjektSichern() == mrCancel)
+            if (tools->countAktiveProgrammteile() > 0 && !tools->startVorgang) {
+                // No adds the part to the open project; a question closed without an answer leaves
+                // everything as it was.
+                const int antwort = frageNeuesProjekt();
+                if (antwort != mrYes && antwort != mrNo)
                     return false;
-                neuesProjekt();
+                if (antwort == mrYes) {
+                    if (frageProjektSichern() == mrCancel)
+                        return false;
+                    neuesProjekt();
+                }
             }
             ok = tools->integriereDaten(key, regionIstIdentisch, false, false);
         }
@@ -1110,13 +1117,17 @@ bool TfrmQuiran::integriereBerechnung(t_enumProgrammteil cboIndex, bool auswahlN
     return true;
 }
 
-bool TfrmQuiran::willNeuesProjekt() {
+int TfrmQuiran::frageNeuesProjekt() {
     // A value still typed in a field belongs to the open project, whichever answer follows.
     TQuiranEingabeBindungen::uebernimmOffeneEingabe();
     // As everywhere the question is put, a Return keeps the open project (another part chosen is no wish
     // for a new project either).
     return zeigeBestaetigung(getLocalizedText(3152, QStringLiteral("Möchten Sie ein neues Projekt anlegen?")),
-                             true) == mrYes;
+                             true);
+}
+
+bool TfrmQuiran::willNeuesProjekt() {
+    return frageNeuesProjekt() == mrYes;
 }
 
 int TfrmQuiran::frageProjektSichern() {

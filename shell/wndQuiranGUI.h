@@ -105,8 +105,9 @@ public:
     void btnVorherigeSeiteClick();
     void btnNaechsteSeiteClick();
     void neuesProjekt();
-    // The question whether to create a new project, with what is still typed in a field taken first;
-    // true for Yes.
+    // The question whether to create a new project, with what is still typed in a field taken first: mrYes,
+    // mrNo, or mrCancel for a question closed without an answer; willNeuesProjekt is true for Yes only.
+    int frageNeuesProjekt();
     bool willNeuesProjekt();
     // Asks whether to save the open project before it is replaced, where it has unsaved changes (a value
     // still typed in a field counts, and is taken first); mrCancel keeps it open.

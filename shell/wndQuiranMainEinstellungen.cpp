@@ -360,6 +360,7 @@ void TfrmMainEinstellungen::uebernehmeOrdner() {
                           false) == mrYes) {
         const TQuiranTools::t_Ordnerumzug umzug =
             TQuiranTools::verschiebeProjektordner(alt, tools->getPathToSaveFolder());
+        tools->nachSpeicherordnerUmzug();
         // Links that stayed are no failure of the move, but the user is told where they are.
         if (!umzug.ok())
             zeigeFehler(getLocalizedText(10200, QStringLiteral("Einige Projekte konnten nicht in den neuen "

@@ -2,6 +2,7 @@
 
 #include "foundation/QuiranSpracheinstellungen.h"
 #include "foundation/QuiranTools.h"
+#include "shell/QuiranModalForm.h"
 #include "shell/QuiranMonitor.h"
 #include "shell/QuiranStandardForm.h"
 #include "shell/wndQuiranGUI.h"
@@ -67,6 +68,9 @@ TfrmMainGUIRahmen::TfrmMainGUIRahmen(QWidget* parent)
         verbindeHover(normal, hover);
     }
     imgMenuBtnActive->hide();
+    for (THighlightImage* b :
+         {imgMinimize, imgMinimizeHover, imgMaximize, imgMaximizeHover, imgClose, imgCloseHover})
+        b->setProperty(FENSTERKNOPF, true);
     for (THighlightImage* b : {imgClose, imgCloseHover})
         connect(b, &THighlightImage::geklickt, this, [this] { close(); });
     for (THighlightImage* b : {imgMaximize, imgMaximizeHover})

@@ -15,6 +15,7 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QDirIterator>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QMap>
@@ -36,6 +37,7 @@
 #include <sched.h>
 #include <sys/mount.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -50,6 +52,8 @@ const QString TEXT_VOLL =
 const QLatin1String endungen[] = {EXT_PROJEKT, EXT_TEILE, EXT_STARTER};
 // The saves each of two instances tries in a race on one project.
 constexpr int WETTLAUFRUNDEN = 100;
+// The rounds in which two programs open one project at the same moment.
+constexpr int GLEICHZEITIG_RUNDEN = 20;
 
 using Dateien = std::map<QString, QByteArray>;
 
@@ -175,6 +179,28 @@ protected:
                QStringLiteral("\r\n") + ursache +
                QStringLiteral("\r\n\r\nDas Projekt behält seine Nummer P. Beheben Sie die Ursache und "
                               "benennen Sie es dann erneut um.");
+    }
+    // The other side of two programs opening project Z at once: each round it waits for the file "los<n>"
+    // beside the save folder, opens Z, declines a question and tells whether it was asked; it keeps Z open
+    // until the file "zu<n>" stands, so that the other program meets it whenever that one opens.
+    void oeffneGleichzeitig(QTextStream& aus) {
+        const auto warteAuf = [this](const QString& name) {
+            const QByteArray datei = QFile::encodeName(basis() + QStringLiteral("../") + name);
+            while (::access(datei.constData(), F_OK) != 0)
+                sched_yield();
+        };
+        aus << "bereit" << Qt::endl;
+        for (int runde = 1; runde <= GLEICHZEITIG_RUNDEN; ++runde) {
+            warteAuf(QStringLiteral("los%1").arg(runde));
+            umgebung.dialoge->fragen.clear();
+            umgebung.dialoge->antworten({mrNo});
+            lade(QStringLiteral("Z"));
+            const bool gefragt = !umgebung.dialoge->fragen.isEmpty();
+            aus << "runde " << runde << (gefragt ? " gefragt" : " ruhig") << Qt::endl;
+            warteAuf(QStringLiteral("zu%1").arg(runde));
+            tools->neuesProjekt();
+            aus << "zu " << runde << Qt::endl;
+        }
     }
     QString letzterFehler() const {
         for (auto it = umgebung.dialoge->aufrufe.crbegin(); it != umgebung.dialoge->aufrufe.crend(); ++it)
@@ -979,6 +1005,13 @@ TEST_F(Projektsicherheit, DISABLED_ZweiteInstanz) {
         for (const QString& gespeichert : speichereImWettlauf(QStringLiteral("b")))
             aus << "GESPEICHERT " << gespeichert << Qt::endl;
         aus << "fertig" << Qt::endl;
+    } else if (rolle == "oeffnen") {
+        // Keeps project P open until it is killed.
+        aus << (lade(QStringLiteral("P")) == QLatin1String("-") ? "nicht geoeffnet" : "geoeffnet")
+            << Qt::endl;
+        QThread::sleep(600);
+    } else if (rolle == "gleichzeitig") {
+        oeffneGleichzeitig(aus);
     }
 }
 
@@ -1153,12 +1186,16 @@ TEST_F(Projektsicherheit, TheOpenProjectIsMarkedInItsFolderForAsLongAsItIsOpen) 
                                          "die Sperrdatei löschen.\r\n\r\nÖffnen Sie es hier ebenfalls, "
                                          "warnt jedes der beiden Programme vor dem Speichern, wenn das "
                                          "andere inzwischen gespeichert hat. Wollen Sie es trotzdem öffnen? "
-                                         "Mit „Nein“ wird es nicht geöffnet. Das geöffnete Projekt bleibt "
-                                         "geöffnet."),
+                                         "Mit „Nein“ wird es nicht geöffnet. Mit „Ja“ übernimmt dieses "
+                                         "Programm die Markierung: Wer das Projekt danach öffnet, wird vor "
+                                         "diesem Programm gewarnt, nicht mehr vor dem auf zeichenbrett-7. "
+                                         "Das geöffnete Projekt bleibt geöffnet."),
                       true));
-        // The other program's mark stays its own.
-        EXPECT_EQ(markiert(), QStringLiteral("R*"));
+        // No leaves the other program's mark its own; Yes takes it over, since whether that program still
+        // runs cannot be told.
+        EXPECT_EQ(markiert(), antwort == mrYes ? QStringLiteral("R") : QStringLiteral("R*"));
     }
+    tools->neuesProjekt();
 
     // A program of this machine that no longer runs keeps nothing open.
     QProcess beendet;
@@ -1168,7 +1205,6 @@ TEST_F(Projektsicherheit, TheOpenProjectIsMarkedInItsFolderForAsLongAsItIsOpen) 
     ASSERT_TRUE(beendet.waitForFinished());
     lege(marke, QByteArray::number(pid) + "\nquiran\n" + QSysInfo::machineHostName().toUtf8() + "\n" +
                     QSysInfo::machineUniqueId() + "\n" + QSysInfo::bootUniqueId() + "\n");
-    tools->neuesProjekt();
     umgebung.dialoge->fragen.clear();
     EXPECT_EQ(lade(QStringLiteral("R")), stand(QStringLiteral("erstes")));
     EXPECT_TRUE(umgebung.dialoge->fragen.isEmpty());
@@ -1375,6 +1411,464 @@ TEST_F(Projektsicherheit, FailuresOnAFullOrReadOnlyDiskNameTheFileAndTheCause) {
         EXPECT_EQ(eintraege(ordner(QStringLiteral("P"))), projektdateien(QStringLiteral("P")));
     }
     EXPECT_EQ(lade(QStringLiteral("Q")), stand(QStringLiteral("andere")));
+}
+
+// ---- the mark of an open project belongs to its folder and its run ---------------------------------
+
+// When a process began, as its stat line gives it (clock ticks since the machine started).
+QByteArray laufbeginnVon(qint64 pid) {
+    const QByteArray zeile = liesDatei(QStringLiteral("/proc/%1/stat").arg(pid));
+    return zeile.mid(zeile.lastIndexOf(')') + 2).split(' ').value(19);
+}
+
+// Another program keeps P open, its mark in P's folder. Its mark holds that folder only: a copy of the
+// folder (made while P is open, as a backup does), the folder moved, and a mark whose process id went to a
+// later run of the program open quietly, and the opening marks them as its own; the folder itself asks.
+TEST_F(Projektsicherheit, AMarkHoldsOnlyTheFolderItWasMadeInAndOnlyForItsRun) {
+    ASSERT_NO_FATAL_FAILURE(gespeichert(QStringLiteral("P"), QStringLiteral("erstes")));
+    ASSERT_NO_FATAL_FAILURE(gespeichert(QStringLiteral("R"), QStringLiteral("drittes")));
+    tools->neuesProjekt();
+    TZweiteInstanz zweite(QStringLiteral("oeffnen"), basis());
+    ASSERT_TRUE(zweite.warteAuf("geoeffnet")) << zweite.ausgabe.toStdString();
+    ASSERT_FALSE(zweite.ausgabe.contains("nicht")) << zweite.ausgabe.toStdString();
+    const qint64 pid = zweite.prozess.processId();
+    const QString kopien = umgebung.home() + QStringLiteral("/kopien/");
+    const QString verschoben = umgebung.home() + QStringLiteral("/verschoben/");
+    ASSERT_TRUE(QDir().mkpath(kopien) && QDir().mkpath(verschoben));
+    // The mark that program left in R, as a run of it that began a tick later would have made it.
+    const auto spaetererLauf = [&] {
+        QByteArray text = liesDatei(ordner(QStringLiteral("P")) + PROJEKT_OFFEN_DATEI);
+        QByteArrayList zeilen = text.split('\n');
+        ASSERT_GT(zeilen.size(), 8) << text.toStdString();
+        zeilen[5] = QByteArray::number(laufbeginnVon(pid).toLongLong() + 1);
+        struct stat st {};
+        ASSERT_EQ(::stat(QFile::encodeName(ordner(QStringLiteral("R"))).constData(), &st), 0);
+        zeilen[6] = QByteArray::number(quint64(st.st_dev)) + ':' + QByteArray::number(quint64(st.st_ino));
+        zeilen[7] = QFile::encodeName(QFileInfo(ordner(QStringLiteral("R"))).canonicalFilePath())
+                        .toPercentEncoding("/");
+        lege(ordner(QStringLiteral("R")) + PROJEKT_OFFEN_DATEI, zeilen.join('\n'));
+    };
+    const struct {
+        const char* fall;
+        std::function<void()> lege;
+        QString nummer;
+        QString basis; // empty: the save folder
+        bool fragt;
+    } faelle[] = {
+        {"its own folder", [] {}, QStringLiteral("P"), QString(), true},
+        {"a copy of its folder made while it is open",
+         [&] {
+             ASSERT_EQ(
+                 QProcess::execute(QStringLiteral("cp"),
+                                   {QStringLiteral("-a"), ordner(QStringLiteral("P")).chopped(1), kopien}),
+                 0);
+             ASSERT_TRUE(QFileInfo::exists(kopien + QStringLiteral("P/") + PROJEKT_OFFEN_DATEI));
+         },
+         QStringLiteral("P"), kopien, false},
+        {"a process id gone to a later run of the same program", spaetererLauf, QStringLiteral("R"),
+         QString(), false},
+        {"its folder moved on one file system",
+         [&] { ASSERT_TRUE(QDir().rename(ordner(QStringLiteral("P")), verschoben + QStringLiteral("P"))); },
+         QStringLiteral("P"), verschoben, false},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.fall);
+        ASSERT_NO_FATAL_FAILURE(f.lege());
+        umgebung.dialoge->fragen.clear();
+        umgebung.dialoge->antworten({mrNo});
+        const bool geladen = tools->ladeProjekt(f.nummer, f.basis);
+        EXPECT_EQ(geladen, !f.fragt);
+        ASSERT_EQ(umgebung.dialoge->fragen.size(), f.fragt ? 1 : 0);
+        if (f.fragt) {
+            EXPECT_TRUE(umgebung.dialoge->fragen.first().first.contains(QStringLiteral(" (%1) ").arg(pid)));
+        }
+        const QString marke =
+            (f.basis.isEmpty() ? basis() : f.basis) + f.nummer + QLatin1Char('/') + PROJEKT_OFFEN_DATEI;
+        const std::optional<t_Sperrhalter> h = liesSperrhalter(marke);
+        ASSERT_TRUE(h);
+        EXPECT_EQ(h->pid, f.fragt ? pid : QCoreApplication::applicationPid());
+        tools->neuesProjekt();
+    }
+    EXPECT_TRUE(zweite.laeuft());
+}
+
+// A mark of another machine: whether its program still runs cannot be told, so the user is asked; Yes
+// takes the mark over, and neither a later opening here nor one after the program's end asks again.
+TEST_F(Projektsicherheit, AMarkOfAnotherMachineAnsweredYesIsTakenOverAndAsksNoMore) {
+    ASSERT_NO_FATAL_FAILURE(gespeichert(QStringLiteral("R"), QStringLiteral("erstes")));
+    tools->neuesProjekt();
+    const QString marke = ordner(QStringLiteral("R")) + PROJEKT_OFFEN_DATEI;
+    lege(marke, "4242\nquiran\nzeichenbrett-7\n0123456789abcdef\nfedcba98-7654\n");
+    umgebung.dialoge->antworten({mrYes});
+    EXPECT_EQ(lade(QStringLiteral("R")), stand(QStringLiteral("erstes")));
+    ASSERT_EQ(umgebung.dialoge->fragen.size(), 1);
+    EXPECT_EQ(liesSperrhalter(marke)->pid, QCoreApplication::applicationPid());
+    for (const bool neuGestartet : {false, true}) {
+        SCOPED_TRACE(neuGestartet ? "after the program's end" : "opened again");
+        tools->neuesProjekt();
+        if (neuGestartet) {
+            umgebung.beendeDienste();
+            EXPECT_FALSE(QFileInfo::exists(marke));
+            tools = umgebung.starteDienste();
+            tools->setKommandozeile({QStringLiteral("quiran")});
+            tools->starteProgramm();
+            tools->beendeStartVorgang();
+        }
+        umgebung.dialoge->fragen.clear();
+        EXPECT_EQ(lade(QStringLiteral("R")), stand(QStringLiteral("erstes")));
+        EXPECT_TRUE(umgebung.dialoge->fragen.isEmpty());
+        EXPECT_EQ(liesSperrhalter(marke)->pid, QCoreApplication::applicationPid());
+    }
+}
+
+// A mark that is no plain file (a link, a folder, a pipe) would leave the project open unmarked: the user
+// is told what stands there. No opens nothing and changes nothing; Yes puts the mark in its place (a link
+// goes as the link, its target untouched) and opens the project, and a folder that holds something is
+// refused with its cause, left as it is.
+TEST_F(Projektsicherheit, AMarkThatIsNoPlainFileIsToldAndTakenOverOrRefused) {
+    const QString ziel = umgebung.home() + QStringLiteral("/ziel.txt");
+    const QString marke = ordner(QStringLiteral("P")) + PROJEKT_OFFEN_DATEI;
+    const QString anfang = QStringLiteral("Das Projekt P wird in seinem Ordner mit der Datei ") +
+                           QDir::toNativeSeparators(marke) +
+                           QStringLiteral(" als geöffnet markiert, damit andere Programme davor warnen. An "
+                                          "ihrer Stelle steht aber keine Datei: ");
+    const QString verknuepfung =
+        QStringLiteral("An dieser Stelle steht eine symbolische Verknüpfung; ihr folgt das Programm nicht.");
+    const QString ordnerDa = QStringLiteral("An dieser Stelle steht ein Ordner, keine Datei.");
+    const struct {
+        const char* fall;
+        std::function<bool()> lege;
+        QString ursache;
+        bool uebernommen;
+    } faelle[] = {
+        {"a link", [&] { return QFile::link(ziel, marke); }, verknuepfung, true},
+        {"an empty folder", [&] { return QDir().mkpath(marke); }, ordnerDa, true},
+        {"a folder that holds a file",
+         [&] { return schreibeDatei(marke + QStringLiteral("/brief.txt"), "b"); }, ordnerDa, false},
+        {"a pipe", [&] { return ::mkfifo(QFile::encodeName(marke).constData(), 0600) == 0; },
+         QStringLiteral("An dieser Stelle steht keine Datei, sondern eine Pipe, ein Gerät oder ein Socket."),
+         true},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.fall);
+        QDir(basis()).removeRecursively();
+        ASSERT_NO_FATAL_FAILURE(gespeichert(QStringLiteral("P"), QStringLiteral("erstes")));
+        tools->neuesProjekt();
+        lege(ziel, "ziel");
+        ASSERT_TRUE(f.lege());
+        const QFileInfo vorher(marke);
+        for (const int antwort : {mrNo, mrYes}) {
+            SCOPED_TRACE(antwort == mrYes ? "Yes" : "No");
+            umgebung.dialoge->aufrufe.clear();
+            umgebung.dialoge->fragen.clear();
+            umgebung.dialoge->antworten({antwort});
+            const bool offen = antwort == mrYes && f.uebernommen;
+            EXPECT_EQ(lade(QStringLiteral("P")),
+                      offen ? stand(QStringLiteral("erstes")) : QStringLiteral("-"));
+            ASSERT_EQ(umgebung.dialoge->fragen.size(), 1);
+            EXPECT_EQ(
+                umgebung.dialoge->fragen.first().first,
+                anfang + f.ursache +
+                    QStringLiteral("\r\n\r\nMit „Ja“ setzt das Programm seine Markierung an diese Stelle "
+                                   "(einen Ordner nur, wenn er leer ist; das Ziel einer Verknüpfung "
+                                   "bleibt unberührt) und öffnet das Projekt. Mit „Nein“ wird es nicht "
+                                   "geöffnet. Das geöffnete Projekt bleibt geöffnet."));
+            EXPECT_TRUE(umgebung.dialoge->fragen.first().second);
+            EXPECT_EQ(liesDatei(ziel), "ziel");
+            if (offen) {
+                EXPECT_EQ(liesSperrhalter(marke)->pid, QCoreApplication::applicationPid());
+                EXPECT_TRUE(QFileInfo(marke).isFile() && !QFileInfo(marke).isSymLink());
+            } else {
+                EXPECT_EQ(QFileInfo(marke).isSymLink(), vorher.isSymLink());
+                EXPECT_EQ(QFileInfo(marke).isDir(), vorher.isDir());
+                EXPECT_EQ(QFileInfo(marke).exists() || QFileInfo(marke).isSymLink(), true);
+            }
+            if (antwort == mrYes && !f.uebernommen) {
+                EXPECT_EQ(
+                    letzterFehler(),
+                    QStringLiteral("Die Markierung ") + QDir::toNativeSeparators(marke) +
+                        QStringLiteral(" des Projekts P ließ sich nicht übernehmen: Der Ordner ist nicht "
+                                       "leer; das Programm löscht nichts, was darin liegt. Das Projekt "
+                                       "wurde nicht geöffnet.\r\n\r\nDas geöffnete Projekt bleibt "
+                                       "geöffnet."));
+                EXPECT_EQ(liesDatei(marke + QStringLiteral("/brief.txt")), "b");
+            }
+        }
+        tools->neuesProjekt();
+    }
+}
+
+// Two programs open one project at the same moment, round after round: in each exactly one of them asks,
+// and the other opens it quietly.
+TEST_F(Projektsicherheit, TwoProgramsOpeningOneProjectAtOnceOneOfThemAsks) {
+    ASSERT_NO_FATAL_FAILURE(gespeichert(QStringLiteral("Z"), QStringLiteral("s0")));
+    tools->neuesProjekt();
+    TZweiteInstanz zweite(QStringLiteral("gleichzeitig"), basis());
+    ASSERT_TRUE(zweite.warteAuf("bereit")) << zweite.ausgabe.toStdString();
+    for (int runde = 1; runde <= GLEICHZEITIG_RUNDEN; ++runde) {
+        SCOPED_TRACE(runde);
+        umgebung.dialoge->fragen.clear();
+        umgebung.dialoge->antworten({mrNo});
+        lege(basis() + QStringLiteral("../los%1").arg(runde), "los");
+        lade(QStringLiteral("Z"));
+        const bool gefragt = !umgebung.dialoge->fragen.isEmpty();
+        const QByteArray zeile = "runde " + QByteArray::number(runde) + ' ';
+        ASSERT_TRUE(zweite.warteAuf(zeile)) << zweite.ausgabe.toStdString();
+        ASSERT_TRUE(zweite.warteAuf(zeile + (gefragt ? "ruhig\n" : "gefragt\n")))
+            << (gefragt ? "both asked" : "neither asked") << ": " << zweite.ausgabe.toStdString();
+        // Both close the project only once both have opened it.
+        tools->neuesProjekt();
+        lege(basis() + QStringLiteral("../zu%1").arg(runde), "zu");
+        ASSERT_TRUE(zweite.warteAuf("zu " + QByteArray::number(runde) + '\n'))
+            << zweite.ausgabe.toStdString();
+    }
+    ASSERT_TRUE(zweite.prozess.waitForFinished(60000));
+    EXPECT_EQ(zweite.prozess.exitCode(), 0);
+}
+
+// Another program changes the parts file after this one read it, in ways a look at size and time alone
+// cannot see: other bytes of the same size with the time given back are asked about before a save
+// overwrites them; the same bytes written again, and rights changed, are no change of the project.
+TEST_F(Projektsicherheit, TheSaveSeesAnyOtherContentWhateverItsSizeAndTime) {
+    const QString datei = ordner(QStringLiteral("P")) + QStringLiteral("P.adg");
+    const auto schreibeMitAlterZeit = [&datei](const std::function<void(QByteArray&)>& aendere) {
+        struct stat st {};
+        ASSERT_EQ(::stat(QFile::encodeName(datei).constData(), &st), 0);
+        QByteArray bytes = liesDatei(datei);
+        aendere(bytes);
+        QFile f(datei);
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        ASSERT_EQ(f.write(bytes), bytes.size());
+        f.close();
+        const timespec zeiten[2] = {st.st_atim, st.st_mtim};
+        ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(datei).constData(), zeiten, 0), 0);
+        struct stat danach {};
+        ASSERT_EQ(::stat(QFile::encodeName(datei).constData(), &danach), 0);
+        ASSERT_EQ(danach.st_size, st.st_size);
+        ASSERT_EQ(danach.st_mtim.tv_nsec, st.st_mtim.tv_nsec);
+        ASSERT_EQ(danach.st_ino, st.st_ino);
+    };
+    const struct {
+        const char* fall;
+        std::function<void()> aendere;
+        bool fragt;
+    } faelle[] = {
+        {"other bytes of the same size, the time given back",
+         [&] {
+             schreibeMitAlterZeit([](QByteArray& b) {
+                 const qsizetype mitte = b.size() / 2;
+                 b[mitte] = char(b.at(mitte) ^ 0x21);
+             });
+         },
+         true},
+        {"the same bytes written again, the time given back",
+         [&] { schreibeMitAlterZeit([](QByteArray&) {}); }, false},
+        {"its rights changed",
+         [&] {
+             ASSERT_TRUE(QFile::setPermissions(datei, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                          QFileDevice::ReadGroup));
+         },
+         false},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.fall);
+        ASSERT_NO_FATAL_FAILURE(gespeichert(QStringLiteral("P"), QStringLiteral("erstes")));
+        ASSERT_NO_FATAL_FAILURE(f.aendere());
+        const QByteArray dort = liesDatei(datei);
+        setzeStand(QStringLiteral("zweites"));
+        const QString meldung = speichere();
+        if (f.fragt) {
+            EXPECT_TRUE(meldung.startsWith(QStringLiteral("Das Projekt P wurde, nachdem Sie es geöffnet oder "
+                                                          "zuletzt gespeichert haben, von einem anderen "
+                                                          "Programm gespeichert")))
+                << meldung.toStdString();
+            EXPECT_EQ(liesDatei(datei), dort);
+        } else {
+            EXPECT_EQ(meldung, TEXT_GESPEICHERT);
+        }
+        tools->neuesProjekt();
+        QDir(basis()).removeRecursively();
+    }
+}
+
+// While the save folder moves to another file system, another account moves a project folder away and
+// puts a folder of its own at its name, or at the name of a subfolder, just when the move opened it: the
+// copy takes the project as it was opened, and nothing that was not copied is deleted, neither the folder
+// put in its place nor the project's folder moved away; the report names the project.
+TEST_F(Projektsicherheit, AFolderSwappedInDuringAMoveToAnotherFileSystemIsNotDeleted) {
+    TKleinesTmpfs tmpfs(1024);
+    if (tmpfs.pfad().isEmpty())
+        GTEST_SKIP() << "no small tmpfs for a second file system: " << tmpfs.grund().toStdString();
+    const QString neu = tmpfs.pfad() + QStringLiteral("saves/");
+    const QString weg = umgebung.home() + QStringLiteral("/weg/");
+    for (const QString& unter : {QString(), QStringLiteral("Unterlagen")}) {
+        SCOPED_TRACE(unter.isEmpty() ? "the project folder" : "a subfolder");
+        QDir(basis()).removeRecursively();
+        QDir(neu).removeRecursively();
+        QDir(weg).removeRecursively();
+        ASSERT_TRUE(QDir().mkpath(weg));
+        ASSERT_NO_FATAL_FAILURE(gespeichert(QStringLiteral("P"), QStringLiteral("erstes")));
+        tools->neuesProjekt();
+        lege(ordner(QStringLiteral("P")) + QStringLiteral("Unterlagen/plan.txt"), "plan");
+        const Dateien projekt = dateien(QStringLiteral("P"));
+        const QString getauscht =
+            QFileInfo(ordner(QStringLiteral("P")) + unter).canonicalFilePath() + QLatin1Char('/');
+        bool gefallen = false;
+        setzeNachOrdnerOeffnen([&](const QString& pfad) {
+            if (gefallen || pfad + QLatin1Char('/') != getauscht)
+                return;
+            gefallen = QDir().rename(pfad, weg + QFileInfo(pfad).fileName()) &&
+                       schreibeDatei(pfad + QStringLiteral("/fremd.txt"), "fremd");
+        });
+        const TQuiranTools::t_Ordnerumzug umzug = TQuiranTools::verschiebeProjektordner(basis(), neu);
+        setzeNachOrdnerOeffnen(nullptr);
+        ASSERT_TRUE(gefallen);
+        EXPECT_EQ(umzug.nichtEntfernt, QStringList{QStringLiteral("P")});
+        EXPECT_FALSE(umzug.ok());
+        EXPECT_TRUE(umzug.bericht().contains(QStringLiteral("ließ sich nicht ganz löschen")))
+            << umzug.bericht().toStdString();
+        // The folder put in its place stays with what it holds.
+        EXPECT_EQ(liesDatei(getauscht + QStringLiteral("fremd.txt")), "fremd");
+        EXPECT_EQ(eintraege(getauscht), QStringList{QStringLiteral("fremd.txt")});
+        // The copy holds the project as it was opened.
+        for (const auto& [endung, bytes] : projekt)
+            EXPECT_EQ(liesDatei(neu + QStringLiteral("P/P.") + endung), bytes);
+        EXPECT_EQ(liesDatei(neu + QStringLiteral("P/Unterlagen/plan.txt")), "plan");
+        // What was moved away during the copy is not deleted either.
+        if (unter.isEmpty())
+            EXPECT_EQ(liesDatei(weg + QStringLiteral("P/P.adg")), projekt.at(QStringLiteral("adg")));
+        else
+            EXPECT_EQ(liesDatei(weg + QStringLiteral("Unterlagen/plan.txt")), "plan");
+    }
+}
+
+// An opening meets the project folder swapped for a link to a stranger's folder, which holds a copy of the
+// project (so that a load through the link reads it whole), at each of the moments it opens the folder:
+// whichever it meets, nothing is written in the stranger's folder, and no mark of this program is left
+// anywhere once the project is closed.
+TEST_F(Projektsicherheit, AnOpeningRacedByASwapMarksNothingThroughTheLink) {
+    QTemporaryDir fremd;
+    ASSERT_TRUE(fremd.isValid());
+    const QString f = fremd.path() + QLatin1Char('/');
+    const QString weg = umgebung.home() + QStringLiteral("/weg/");
+    int getauschtAn = 0;
+    for (int moment = 1;; ++moment) {
+        SCOPED_TRACE(moment);
+        QDir(basis()).removeRecursively();
+        QDir(weg).removeRecursively();
+        ASSERT_TRUE(QDir().mkpath(weg));
+        ASSERT_NO_FATAL_FAILURE(gespeichert(QStringLiteral("P"), QStringLiteral("erstes")));
+        tools->neuesProjekt();
+        const Dateien kopie = dateien(QStringLiteral("P"));
+        for (const auto& [endung, bytes] : kopie)
+            lege(f + QStringLiteral("P.") + endung, bytes);
+        const QString p = QFileInfo(ordner(QStringLiteral("P"))).canonicalFilePath();
+        int geoeffnet = 0;
+        bool getauscht = false;
+        setzeNachOrdnerOeffnen([&](const QString& pfad) {
+            if (pfad == p && ++geoeffnet == moment)
+                getauscht = QDir().rename(p, weg + QStringLiteral("P")) && QFile::link(fremd.path(), p);
+        });
+        umgebung.dialoge->antworten({mrNo});
+        lade(QStringLiteral("P"));
+        setzeNachOrdnerOeffnen(nullptr);
+        EXPECT_EQ(eintraege(f), projektdateien(QStringLiteral("P")));
+        for (const auto& [endung, bytes] : kopie)
+            EXPECT_EQ(liesDatei(f + QStringLiteral("P.") + endung), bytes);
+        EXPECT_FALSE(QFileInfo::exists(f + PROJEKT_OFFEN_DATEI));
+        tools->neuesProjekt();
+        EXPECT_FALSE(QFileInfo::exists(weg + QStringLiteral("P/") + PROJEKT_OFFEN_DATEI));
+        QFile::remove(p);
+        // Every moment an opening opens the project folder was tried.
+        if (!getauscht)
+            break;
+        ++getauschtAn;
+    }
+    // Before the mark is taken, and where it is made.
+    EXPECT_GE(getauschtAn, 2);
+}
+
+// The save folder moves with the project open, on one file system and to another: the project's mark goes
+// with it to its new place and names it, the next save asks nothing (the files moved, but nobody changed
+// them), and once the program ends no mark is left, neither at the new place nor at the old.
+TEST_F(Projektsicherheit, AMoveOfTheSaveFolderTakesTheOpenProjectsMarkAlong) {
+    TKleinesTmpfs tmpfs(1024);
+    const QString alt = basis();
+    for (const bool auswaerts : {false, true}) {
+        SCOPED_TRACE(auswaerts ? "to another file system" : "on one file system");
+        if (auswaerts && tmpfs.pfad().isEmpty())
+            GTEST_SKIP() << "moved on one file system only; no small tmpfs for a second one: "
+                         << tmpfs.grund().toStdString();
+        const QString neu = auswaerts ? tmpfs.pfad() + QStringLiteral("saves/")
+                                      : umgebung.home() + QStringLiteral("/saves-neu/");
+        tools->setSaveDir(alt, false);
+        ASSERT_NO_FATAL_FAILURE(gespeichert(QStringLiteral("P"), QStringLiteral("erstes")));
+        ASSERT_TRUE(QFileInfo::exists(ordner(QStringLiteral("P")) + PROJEKT_OFFEN_DATEI));
+        tools->setSaveDir(neu, false);
+        ASSERT_TRUE(TQuiranTools::verschiebeProjektordner(alt, neu).ok());
+        tools->nachSpeicherordnerUmzug();
+        const QString marke = neu + QStringLiteral("P/") + PROJEKT_OFFEN_DATEI;
+        ASSERT_TRUE(liesSperrhalter(marke));
+        EXPECT_EQ(liesSperrhalter(marke)->pid, QCoreApplication::applicationPid());
+        // It holds the folder at its new place.
+        const std::optional<t_Sperrhalter> halter = TSperrdatei::gehaltenVon(marke);
+        ASSERT_TRUE(halter);
+        EXPECT_EQ(halter->pid, QCoreApplication::applicationPid());
+        setzeStand(QStringLiteral("zweites"));
+        EXPECT_EQ(speichere(), TEXT_GESPEICHERT);
+        umgebung.beendeDienste();
+        EXPECT_FALSE(QFileInfo::exists(marke));
+        EXPECT_FALSE(QFileInfo::exists(alt + QStringLiteral("P")));
+        tools = umgebung.starteDienste();
+        tools->setKommandozeile({QStringLiteral("quiran")});
+        tools->starteProgramm();
+        tools->beendeStartVorgang();
+        QDir(neu).removeRecursively();
+    }
+}
+
+// A save, a rename and a listing facing the save folder's lock held by another running instance wait for
+// it once, as long as the wait allows, not once for each of their steps.
+TEST_F(Projektsicherheit, ASaveRenameOrListingFacingAHeldLockWaitsOnce) {
+    ASSERT_NO_FATAL_FAILURE(gespeichert(QStringLiteral("P"), QStringLiteral("erstes")));
+    TZweiteInstanz zweite(QStringLiteral("sperren"), basis());
+    ASSERT_TRUE(zweite.warteAuf("gesperrt")) << zweite.ausgabe.toStdString();
+    constexpr int WARTEN_MS = 600;
+    TSpeicherordnerSperre::setzeWartezeit(WARTEN_MS);
+    const struct {
+        const char* fall;
+        std::function<QString()> tue;
+        QString anfang;
+    } faelle[] = {
+        {"save",
+         [&] {
+             setzeStand(QStringLiteral("zweites"));
+             return speichere(true);
+         },
+         QStringLiteral(
+             "Das Projekt konnte nicht gespeichert werden, weil eine andere Instanz des Programms")},
+        {"rename",
+         [&] {
+             auto* kopf = tools->getProjektverwaltung();
+             kopf->setProjektnummer(QStringLiteral("R"));
+             bool erlaubnis = false, ok = true;
+             return tools->renameProject(kopf, erlaubnis, ok).translation;
+         },
+         QStringLiteral("Fehler. Konnte nicht umbenennen.")},
+        {"listing", [&] { return QString::number(liste().size()); }, QStringLiteral("1")},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.fall);
+        QElapsedTimer uhr;
+        uhr.start();
+        const QString meldung = f.tue();
+        const qint64 dauer = uhr.elapsed();
+        EXPECT_TRUE(meldung.startsWith(f.anfang)) << meldung.toStdString();
+        EXPECT_GE(dauer, WARTEN_MS);
+        EXPECT_LT(dauer, 2 * WARTEN_MS);
+    }
+    TSpeicherordnerSperre::setzeWartezeit(20000);
+    EXPECT_EQ(eintraege(ordner(QStringLiteral("P"))), projektdateien(QStringLiteral("P")));
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QDateTime>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSysInfo>
@@ -12,6 +13,10 @@
 
 #include <functional>
 
+#include <csignal>
+
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -135,6 +140,174 @@ TEST(Sperrdatei, AnEmptyLockLeftByAKilledProcessNoLongerBlocksTheSaveFolder) {
     }
     TSpeicherordnerSperre::setzeWartezeit(20000);
     EXPECT_FALSE(QFileInfo::exists(pfad));
+}
+
+// A process of this program that runs until it is killed, for a holder that still runs.
+class TLaufenderProzess {
+public:
+    TLaufenderProzess() {
+        pid = ::fork();
+        if (pid == 0) {
+            for (;;)
+                ::pause();
+        }
+    }
+    ~TLaufenderProzess() {
+        ::kill(pid, SIGKILL);
+        ::waitpid(pid, nullptr, 0);
+    }
+    TLaufenderProzess(const TLaufenderProzess&) = delete;
+    TLaufenderProzess& operator=(const TLaufenderProzess&) = delete;
+    pid_t pid = -1;
+};
+
+// When the process began, as its stat line gives it (clock ticks since the machine started).
+QByteArray laufbeginn(qint64 pid) {
+    const QByteArray zeile = lies(QStringLiteral("/proc/%1/stat").arg(pid));
+    return zeile.mid(zeile.lastIndexOf(')') + 2).split(' ').value(19);
+}
+
+QByteArray kennung(const QString& ordner) {
+    struct stat st {};
+    EXPECT_EQ(::stat(QFile::encodeName(ordner).constData(), &st), 0);
+    return QByteArray::number(quint64(st.st_dev)) + ':' + QByteArray::number(quint64(st.st_ino));
+}
+
+// The text of a mark: the holder's lines, the start of its run, and the folder it was made in.
+QByteArray marke(qint64 pid, const QByteArray& beginn, const QByteArray& ordner, const QString& pfad) {
+    return halter(pid) + beginn + '\n' + ordner + '\n' + QFile::encodeName(pfad).toPercentEncoding("/") +
+           '\n';
+}
+
+// A mark holds the folder it was made in while the run that made it goes on: a copy of the folder, the
+// folder moved elsewhere, and a process id that went to a later run of the same program hold nothing and
+// are taken over; a mark of an earlier build, which names none of that, is judged by its holder as before,
+// and one of another machine is never taken over.
+TEST(Sperrdatei, AMarkHoldsOnlyTheFolderItWasMadeInAndOnlyForItsRun) {
+    const TLaufenderProzess laeuft;
+    const QByteArray beginn = laufbeginn(laeuft.pid);
+    ASSERT_FALSE(beginn.isEmpty());
+    QTemporaryDir dir;
+    const QString ordner = QFileInfo(dir.path()).canonicalFilePath() + QStringLiteral("/P");
+    const QString anderer = QFileInfo(dir.path()).canonicalFilePath() + QStringLiteral("/Q");
+    ASSERT_TRUE(QDir().mkpath(ordner) && QDir().mkpath(anderer));
+    const struct {
+        const char* fall;
+        QByteArray text;
+        bool haelt;
+    } faelle[] = {
+        {"its folder, its run", marke(laeuft.pid, beginn, kennung(ordner), ordner), true},
+        {"a copy of its folder", marke(laeuft.pid, beginn, kennung(anderer), anderer), false},
+        {"its folder moved here from elsewhere", marke(laeuft.pid, beginn, kennung(ordner), anderer), false},
+        {"its process id gone to a later run of the program",
+         marke(laeuft.pid, QByteArray::number(beginn.toLongLong() + 1), kennung(ordner), ordner), false},
+        {"a mark of an earlier build", halter(laeuft.pid), true},
+        {"a mark of another machine, from a copy",
+         marke(laeuft.pid, beginn, kennung(anderer), anderer)
+             .replace(QSysInfo::machineUniqueId() + '\n', QByteArrayLiteral("anderemaschine\n")),
+         true},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.fall);
+        const QString pfad = ordner + QStringLiteral("/.quiran-offen");
+        legeSperre(pfad, f.text, 0);
+        const int fd = ::open(QFile::encodeName(ordner).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        ASSERT_GE(fd, 0);
+        const std::optional<t_Sperrhalter> h = TSperrdatei::gehaltenVon(fd, QStringLiteral(".quiran-offen"));
+        EXPECT_EQ(h.has_value(), f.haelt);
+        {
+            TSperrdatei sperre(fd, QStringLiteral(".quiran-offen"));
+            EXPECT_EQ(sperre.versuche(), f.haelt ? t_Sperrversuch::BELEGT : t_Sperrversuch::GEHALTEN);
+            // A mark taken names this run and this folder.
+            if (!f.haelt) {
+                EXPECT_EQ(lies(pfad), marke(::getpid(), laufbeginn(::getpid()), kennung(ordner), ordner));
+            }
+        }
+        ::close(fd);
+        QFile::remove(pfad);
+    }
+}
+
+// The real thing: a folder copied with the mark a holder keeps in it. The copy is taken at once, while the
+// original stays held.
+TEST(Sperrdatei, ACopyOfAMarkedFolderIsNotHeld) {
+    QTemporaryDir dir;
+    const QString ordner = dir.filePath(QStringLiteral("P"));
+    const QString kopie = dir.filePath(QStringLiteral("kopie/P"));
+    ASSERT_TRUE(QDir().mkpath(ordner) && QDir().mkpath(kopie));
+    const auto oeffne = [](const QString& o) {
+        return ::open(QFile::encodeName(o).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    };
+    const int original = oeffne(ordner);
+    const int kopiert = oeffne(kopie);
+    ASSERT_GE(original, 0);
+    ASSERT_GE(kopiert, 0);
+    TSperrdatei gehalten(original, QStringLiteral(".quiran-offen"));
+    ASSERT_EQ(gehalten.versuche(), t_Sperrversuch::GEHALTEN);
+    ASSERT_TRUE(
+        QFile::copy(ordner + QStringLiteral("/.quiran-offen"), kopie + QStringLiteral("/.quiran-offen")));
+    EXPECT_FALSE(TSperrdatei::gehaltenVon(kopiert, QStringLiteral(".quiran-offen")));
+    EXPECT_TRUE(TSperrdatei::gehaltenVon(original, QStringLiteral(".quiran-offen")));
+    TSperrdatei dort(kopiert, QStringLiteral(".quiran-offen"));
+    EXPECT_EQ(dort.versuche(), t_Sperrversuch::GEHALTEN);
+    TSperrdatei hier(original, QStringLiteral(".quiran-offen"));
+    EXPECT_EQ(hier.versuche(), t_Sperrversuch::BELEGT);
+    ::close(original);
+    ::close(kopiert);
+}
+
+// A mark taken over whoever holds it replaces a plain file, a link (as the link: its target stays as it
+// was) and a pipe in one step, and an empty folder; a folder with something in it stays, with the cause.
+TEST(Sperrdatei, AMarkTakenOverReplacesWhatStandsThereButAFolderThatHoldsSomething) {
+    QTemporaryDir dir;
+    const QString ordner = dir.filePath(QStringLiteral("P"));
+    const QString pfad = ordner + QStringLiteral("/.quiran-offen");
+    const QString ziel = dir.filePath(QStringLiteral("ziel.txt"));
+    const struct {
+        const char* fall;
+        std::function<bool()> lege;
+        bool uebernommen;
+    } faelle[] = {
+        {"a mark of another machine",
+         [&] {
+             legeSperre(pfad, halter(4242, "quiran", "anderer-rechner", "anderemaschine"), 0);
+             return true;
+         },
+         true},
+        {"a link", [&] { return QFile::link(ziel, pfad); }, true},
+        {"a pipe", [&] { return ::mkfifo(QFile::encodeName(pfad).constData(), 0600) == 0; }, true},
+        {"an empty folder", [&] { return QDir().mkpath(pfad); }, true},
+        {"a folder that holds a file",
+         [&] {
+             EXPECT_TRUE(QDir().mkpath(pfad));
+             legeSperre(pfad + QStringLiteral("/brief.txt"), "brief", 0);
+             return true;
+         },
+         false},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.fall);
+        QDir(ordner).removeRecursively();
+        ASSERT_TRUE(QDir().mkpath(ordner));
+        legeSperre(ziel, "ziel", 0);
+        ASSERT_TRUE(f.lege());
+        const int fd = ::open(QFile::encodeName(ordner).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        ASSERT_GE(fd, 0);
+        {
+            TSperrdatei sperre(fd, QStringLiteral(".quiran-offen"));
+            EXPECT_EQ(sperre.uebernimm(), f.uebernommen);
+            EXPECT_EQ(QFileInfo(pfad).isFile() && !QFileInfo(pfad).isSymLink(), f.uebernommen);
+            if (f.uebernommen) {
+                EXPECT_TRUE(lies(pfad).startsWith(QByteArray::number(::getpid()) + '\n'));
+            } else {
+                EXPECT_EQ(sperre.fehler(), ENOTEMPTY);
+            }
+            EXPECT_EQ(lies(ziel), QByteArray("ziel"));
+        }
+        // The mark taken goes with its holder; what was not taken stays.
+        EXPECT_EQ(QFileInfo::exists(pfad), !f.uebernommen);
+        ::close(fd);
+    }
 }
 
 } // namespace

@@ -60,6 +60,18 @@ t_SpracheZuID englischeSprache() {
     return {};
 }
 
+// The scripted answers, but No to every question whether to make a new project: the question still takes
+// its turn in the queue, so that the other questions get the answers they are given.
+class TNeinZuNeuemProjekt : public TScriptedDialogService {
+public:
+    int zeigeBestaetigung(const QString& text, bool neinZuerst) override {
+        const int antwort = TScriptedDialogService::zeigeBestaetigung(text, neinZuerst);
+        return text == getLocalizedText(3152, QStringLiteral("Möchten Sie ein neues Projekt anlegen?"))
+                   ? mrNo
+                   : antwort;
+    }
+};
+
 class ModulRundgang : public ModulSeitenTest {
 protected:
     void SetUp() override {
@@ -80,6 +92,13 @@ protected:
     }
 
     void starteNavigation() {
+        // Walking part after part keeps the project: a question closed without an answer would leave
+        // the part unentered.
+        if (!dynamic_cast<TNeinZuNeuemProjekt*>(umgebung.dialoge)) {
+            auto dialoge = std::make_unique<TNeinZuNeuemProjekt>();
+            umgebung.dialoge = dialoge.get();
+            setDialogService(std::move(dialoge));
+        }
         nav = std::make_unique<TfrmQuiran>();
         nav->resize(1022, 736);
         nav->show();

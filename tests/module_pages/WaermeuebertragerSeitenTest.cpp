@@ -838,6 +838,8 @@ TEST_F(WaermeuebertragerOhneMotor, AMissingLibraryEndsThePartWithItsMessageAndTh
     EXPECT_FALSE(TWaermeuebertragerSchnittstelle::istBibliothekGeladen());
 
     umgebung.dialoge->aufrufe.clear();
+    // Added to the open project, not to a new one.
+    umgebung.dialoge->antworten({mrNo});
     betrete(NUR_ENTGASUNG);
     EXPECT_EQ(nav->getProgrammteilIndex(), NUR_ENTGASUNG);
     EXPECT_TRUE(dynamic_cast<TfrmNurEntgasungEingabe*>(nav->aktuelleSeite()));

@@ -1303,6 +1303,78 @@ TEST_F(Ladeschaden, AChoiceThatNoLongerHoldsKeepsItsKindAndItsOptions) {
     }
 }
 
+// A solution chosen with the make-up unit without water meter whose kind the opening no longer offers (its
+// model withdrawn from the range since) gives way to a solution of the other kind: a station to vessels,
+// vessels to a station. The replacement is named, and the make-up unit without water meter goes with it,
+// also in the text report; options it does not offer are named.
+TEST_F(Ladeschaden, TheOptionsOfASolutionGoWithAReplacementOfTheOtherKind) {
+    ASSERT_NO_FATAL_FAILURE(zweiProjekte(EXT_TEILE));
+    const QString zurueckgezogen = QStringLiteral("Zurückgezogen 1");
+    const struct {
+        const char* fall;
+        bool station;
+        double inhalt; // the heating plant's content, at which the other kind is the proposal
+    } faelle[] = {
+        {"a station gives way to vessels", true, 3000.0},
+        {"vessels give way to a station", false, 60000.0},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.fall);
+        bool geladen = false;
+        ASSERT_TRUE(oeffne(mitDruecken(text, "8", "7.2", "8", "130"), mrNo, &geladen).isEmpty());
+        ASSERT_TRUE(geladen);
+        tools->getHeizungsanlage()->getSystem()->setSonstigerInhalt(f.inhalt);
+        ASSERT_NO_FATAL_FAILURE(berechneAlle());
+        TAusdehnungAuslegung* a = gezeigteAuslegung(tools, HEIZUNGSANLAGE);
+        ASSERT_TRUE(a);
+        // The proposal is of the kind that takes the place of the one chosen now.
+        ASSERT_EQ(a->getDSAusgewaehlt(), !f.station);
+        ASSERT_TRUE(f.station ? a->dsAnzahl() > 0 : a->magsVerfuegbar());
+        a->setDSAusgewaehlt(f.station, true);
+        const QString modell = f.station ? a->dsErgebnisRecord().Bezeichnung : a->magErgebnisRecord().MAG_Art;
+        const QString gezeigt = a->gezeigteLoesung();
+        THeizungsanlageMsrOptionen* o = gezeigteOptionen(*a);
+        ASSERT_TRUE(o && o->isWasserzaehlerEnabled(MSR_WASSERZAEHLER_OHNE));
+        const QString mit =
+            (f.station ? a->dsErgebnisRecord().zubehoer : a->getMagZubehoer()).NachspeisungNauvrel.ArtikelNr;
+        o->setWasserzaehler(MSR_WASSERZAEHLER_OHNE);
+        o->changeSettings();
+        const QString ohne =
+            (f.station ? a->dsErgebnisRecord().zubehoer : a->getMagZubehoer()).NachspeisungNauvrel.ArtikelNr;
+        ASSERT_FALSE(ohne.isEmpty());
+        ASSERT_NE(ohne, mit);
+        bool erlaubnis = true;
+        ASSERT_EQ(tools->saveProject(erlaubnis, false).translation, TEXT_GESPEICHERT);
+        QString gespeichert;
+        ASSERT_TRUE(TVizuruz::load(datei(EXT_TEILE), true, gespeichert, false));
+
+        // Opened with a value to move, its model withdrawn.
+        QString alt = mitDruecken(gespeichert, "8", "7.5", "7", "1000");
+        alt.replace(QStringLiteral(">") + modell + QStringLiteral("<"),
+                    QStringLiteral(">") + zurueckgezogen + QStringLiteral("<"));
+        ASSERT_TRUE(oeffne(alt, mrNo, &geladen).isEmpty());
+        ASSERT_TRUE(geladen);
+        const QStringList mitteilung = aufrufe("information");
+        ASSERT_EQ(mitteilung.size(), 1);
+        a = gezeigteAuslegung(tools, HEIZUNGSANLAGE);
+        ASSERT_TRUE(a);
+        EXPECT_EQ(a->getDSAusgewaehlt(), !f.station);
+        // A station is named by its model as stored, a vessel by its article, which the catalogue still has.
+        const QString vorher = f.station ? QString(gezeigt).replace(modell, zurueckgezogen) : gezeigt;
+        EXPECT_TRUE(mitteilung.first().contains(QStringLiteral("\r\n- Heizungsanlage: ") + vorher +
+                                                QStringLiteral(" → ") + a->gezeigteLoesung()))
+            << mitteilung.first().toStdString();
+        EXPECT_EQ(gezeigteOptionen(*a)->getWasserzaehler(false), MSR_WASSERZAEHLER_OHNE);
+        const t_Zubehoer z = a->getDSAusgewaehlt() ? a->dsErgebnisRecord().zubehoer : a->getMagZubehoer();
+        EXPECT_EQ(z.NachspeisungNauvrel.ArtikelNr, ohne);
+        t_AusdruckOptionen optionen;
+        optionen.nummer = NUMMER;
+        const QString bericht = TQuiranTextausgabe(tools, 72, 8, HEIZUNGSANLAGE, optionen).text();
+        EXPECT_TRUE(bericht.contains(ohne)) << bericht.toStdString();
+        EXPECT_FALSE(bericht.contains(mit)) << bericht.toStdString();
+    }
+}
+
 // A heat exchanger taken from the complete list, saved, and opened with a moved input value: the part
 // calculates at once, and the unit stays chosen where the calculation still offers it; a stored unit no
 // calculation offers any more is named in the information of the opening with the unit in its place, and

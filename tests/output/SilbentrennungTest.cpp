@@ -301,6 +301,29 @@ TEST(Trennmusterleser, ADocumentOfAPageThatGoesWhileItWaitsIsNotMade) {
     EXPECT_FALSE(gemacht);
 }
 
+// While a document waits under its veil, the window's own buttons (close, minimize) stay above it and take
+// the click, so that closing the window is never lost; the rest of the window lies under the veil.
+TEST(Trennmusterleser, TheWindowsOwnButtonsStayAboveTheVeilOfAWaitingDocument) {
+    const TMusterordner ordner;
+    THalt halt(QStringLiteral("hyph_de"));
+    TTrennmusterLeser leser([&](const QString& datei) { halt(datei); });
+    QWidget fenster;
+    fenster.resize(400, 300);
+    auto* schliessen = new QWidget(&fenster);
+    schliessen->setGeometry(350, 0, 48, 20);
+    schliessen->setProperty(FENSTERKNOPF, true);
+    auto* seite = new QWidget(&fenster);
+    seite->setGeometry(0, 20, 400, 280);
+    fenster.show();
+    EXPECT_FALSE(bereiteDokumentVor(seite, [] { setzeZeilen(QStringLiteral("abababab"), 5, DEUTSCH); }));
+    auto* schleier = fenster.findChild<TDokumentVorbereitung*>();
+    ASSERT_NE(schleier, nullptr);
+    EXPECT_EQ(fenster.childAt(schliessen->geometry().center()), schliessen);
+    EXPECT_EQ(fenster.childAt(seite->geometry().center()), schleier);
+    halt.lassLos();
+    EXPECT_TRUE(warteBis([&] { return fenster.findChild<TDokumentVorbereitung*>() == nullptr; }));
+}
+
 // Closing the program while the German patterns are read stops the reading and waits for its thread, at
 // any moment of the reading, start after start: the patterns are then either read whole or not kept at
 // all, and a later document reads them whole.

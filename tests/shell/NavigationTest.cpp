@@ -198,6 +198,37 @@ TEST_F(Navigation, TheNewProjectQuestionOfAnotherPartKeepsTheProjectOnReturn) {
     }
 }
 
+// Esc closes the new-project question without an answer: a part not yet in the project is not added, the
+// project stays as it was, and the selection list stays shown; No adds it to the open project.
+TEST_F(Navigation, EscOnTheNewProjectQuestionLeavesEverythingAsItWas) {
+    betreteHeizungsanlage();
+    nav->navHandleOnClick(nullptr);
+    tools->getProjektverwaltung()->setProjektnummer(QStringLiteral("Offen-1"));
+    setDialogService(std::make_unique<TQuiranStandardDialogService>());
+    for (const Qt::Key taste : {Qt::Key_Escape, Qt::Key_Return}) {
+        SCOPED_TRACE(taste == Qt::Key_Escape ? "Esc" : "Return on No");
+        const int teile = tools->countAktiveProgrammteile();
+        bool gefragt = false;
+        QTimer::singleShot(0, [&gefragt, taste] {
+            QWidget* d = QApplication::activeModalWidget();
+            if (!d)
+                return;
+            gefragt = true;
+            QTest::keyClick(d->focusWidget() ? d->focusWidget() : d, taste);
+        });
+        klicke(nav->getArrNavProgrammteile()[auswahlIndex(SOLARANLAGE)].pnlGesamt);
+        EXPECT_TRUE(gefragt);
+        EXPECT_EQ(tools->getProjektverwaltung()->getProjektnummer(), QStringLiteral("Offen-1"));
+        if (taste == Qt::Key_Escape) {
+            EXPECT_EQ(tools->countAktiveProgrammteile(), teile);
+            EXPECT_EQ(nav->getProgrammteilIndex(), AUSWAHL);
+        } else {
+            EXPECT_EQ(tools->countAktiveProgrammteile(), teile + 1);
+            EXPECT_EQ(nav->getProgrammteilIndex(), SOLARANLAGE);
+        }
+    }
+}
+
 TEST_F(Navigation, AResultPageIsComputedUnderTheWaitPage) {
     betreteHeizungsanlage();
     auto& liste = nav->getArrNavHeizungsanlage();
@@ -327,6 +358,8 @@ TEST_F(Navigation, OnlyExactlyCtrlWithADigitChoosesAndOnlyOnTheSelection) {
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);
         nav->navHandleOnClick(nullptr);
+        // Another part is added to the open project: No to a new project.
+        env.dialoge->antworten({mrNo});
         if (f.aufTeilseite)
             betreteHeizungsanlage();
         QTest::keyClick(nav.get(), Qt::Key_3, f.mods);
