@@ -143,6 +143,8 @@ public:
     t_ArrQuiranTranslation searchPossibleTranslations(int textID);
 
     // ---- Vessels and stations of the sizing ----
+    // At most this many vessels make one vessel solution.
+    static constexpr int MAX_MAG_ANZAHL = 10;
     // mehrPumpen takes the ordinal of the sizing's multi-pump setting (2: two connected stations).
     void magAuslegen(t_MAGArray& MAGs, double Vol, double Wasser, double TV, double p, double h, double dm,
                      int Einsatzbereich, const QString& SP_ID, const QString& elrondPfad);

@@ -14,8 +14,6 @@ namespace {
 
 // The ordinal of the multi-pump setting "two connected stations".
 constexpr int ZWEI_VERBUNDENE_STATIONEN = 2;
-// At most this many vessels make one vessel solution.
-constexpr int MAX_MAG_ANZAHL = 10;
 constexpr int MAX_SCHWEIZ_DURCHLAEUFE = 10000;
 
 bool preisFehlt(double preis) {
@@ -101,7 +99,7 @@ void TQuiranDatabaseAccess::magAuslegen(t_MAGArray& MAGs, double Vol, double Was
                                 if (preisFehlt(preis))
                                     return;
                                 const int anzahl = z.ganzzahl(QStringLiteral("Anzahl"));
-                                if (anzahl > MAX_MAG_ANZAHL)
+                                if (anzahl > TQuiranDatabaseAccess::MAX_MAG_ANZAHL)
                                     return;
                                 t_MAG m;
                                 m.Anzahl = anzahl;

@@ -23,6 +23,17 @@ struct t_quiran4Ergebnis {
     int Anzahl = 0;
 };
 
+// A vessel, station or unit the user asked for that no product fits, in the user's language: what it is
+// ("Gefäß druckseitig"), and why none fits, in figures, with what the user can change. bereich is the
+// article group it would have been listed in.
+struct t_Fehlteil {
+    t_enumDatanormBereich bereich = ABSICHERUNG_SYSTEM_NETZ;
+    QString was;
+    QString grund;
+
+    bool operator==(const t_Fehlteil&) const = default;
+};
+
 // Base of the calculation manager of one program part.
 class TQuiranProgrammteilBerechnung : public TQuiranBLL {
 public:
@@ -78,6 +89,11 @@ public:
         Q_UNUSED(nurQuiranArtikel);
         return {};
     }
+
+    // What the user asked for that the last calculation found no product for, in the order the result
+    // page shows the part's results: the result page and every document name each where its result would
+    // stand, so that nothing wanted is left out without a word. Empty by default.
+    virtual QList<t_Fehlteil> fehlendeTeile() const { return {}; }
 
     // Writes the part's record into the offer database (inside the store of the offer's header and
     // articles). False, and nothing written, outside the offer-database mode, for a part without a

@@ -29,6 +29,28 @@ double rundeAufStellen(double x, int n) {
     return static_cast<double>(rundeKaufmaennisch(static_cast<long double>(x) * p) / p);
 }
 
+namespace {
+
+template <class Runden> double aufGitter(double x, int n, Runden runden) {
+    if (!std::isfinite(x) || n < 0)
+        return x;
+    const double p = std::pow(10.0, n);
+    constexpr double TOLERANZ = 1e-6;
+    const double schritte = x * p;
+    const double naechster = std::round(schritte);
+    return (std::abs(schritte - naechster) < TOLERANZ ? naechster : runden(schritte)) / p;
+}
+
+} // namespace
+
+double rundeAbAufStellen(double x, int n) {
+    return aufGitter(x, n, [](double s) { return std::floor(s); });
+}
+
+double rundeHochAufStellen(double x, int n) {
+    return aufGitter(x, n, [](double s) { return std::ceil(s); });
+}
+
 int doubleToIntSafe(double x) {
     if (std::isnan(x))
         return 0;

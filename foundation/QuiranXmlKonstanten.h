@@ -68,6 +68,11 @@ inline constexpr double QUIRAN_EPS = 1e-9;
 int boolToInt(bool flag);
 long double rundeKaufmaennisch(long double x);
 double rundeAufStellen(double x, int n);
+// x on the grid of n decimals on the side a limit keeps: down (an upper limit) or up (a lower one). A value
+// within a millionth of a step of a grid point counts as on it, so that a limit computed a hair off its
+// figure keeps that figure. Infinite values and NaN stay as they are.
+double rundeAbAufStellen(double x, int n);
+double rundeHochAufStellen(double x, int n);
 int rundeZuInteger(double x);
 bool istGleich(double a, double b, double eps);
 bool istKleiner(double a, double b);

@@ -12,6 +12,7 @@
 #include "foundation/QuiranTools.h"
 #include "foundation/whandle.h"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -461,6 +462,49 @@ void TAusdehnungAuslegung::magLoesungenAuslegen(bool elektroKapazitaetsermittlun
     magLoesungenOrdnen();
     magWahl = 0;
     magPreis = magLoesungPreis(0);
+}
+
+TAusdehnungAuslegung::t_MagFehlgrund TAusdehnungAuslegung::magFehlgrund() const {
+    t_MagFehlgrund g;
+    if (!MAGs.isEmpty() || vSoll == 0.0 || !database)
+        return g;
+    // Every vessel of the area of use once: a volume that one vessel holds, no pressure and no room to keep.
+    constexpr double EIN_LITER = 1.0;
+    constexpr double OHNE_GRENZE = 1e9;
+    t_MAGArray alle;
+    const int bereich =
+        einsatzbereich == EINSATZBEREICH_ERDWAERMEQUELLE ? EINSATZBEREICH_SYSTEMKREIS : einsatzbereich;
+    database->magAuslegen(alle, EIN_LITER, 0.0, vskw, 0.0, OHNE_GRENZE, OHNE_GRENZE, bereich, region,
+                          QString());
+    if (alle.isEmpty())
+        return g;
+    const auto stehtDruck = [this](const t_MAG& m) { return !istKleiner(m.Betriebsdruck, pSoll); };
+    const auto passt = [this](const t_MAG& m) {
+        return !istGroesser(m.Hoehe, hSoll) && !istGroesser(m.Durchmesser, dmSoll);
+    };
+    for (const t_MAG& m : std::as_const(alle))
+        g.hoechsterDruck = std::max(g.hoechsterDruck, m.Betriebsdruck);
+    if (istGroesser(pSoll, g.hoechsterDruck)) {
+        g.art = t_MagFehlgrund::DRUCK;
+        return g;
+    }
+    g.kleinsteHoehe = OHNE_GRENZE;
+    g.kleinsterDurchmesser = OHNE_GRENZE;
+    for (const t_MAG& m : std::as_const(alle)) {
+        if (!stehtDruck(m))
+            continue;
+        g.kleinsteHoehe = std::min(g.kleinsteHoehe, m.Hoehe);
+        g.kleinsterDurchmesser = std::min(g.kleinsterDurchmesser, m.Durchmesser);
+        if (passt(m))
+            g.groesstesVolumen = std::max(g.groesstesVolumen, m.Volumen);
+    }
+    if (g.groesstesVolumen <= 0.0) {
+        g.art = t_MagFehlgrund::MASSE;
+        return g;
+    }
+    g.art = t_MagFehlgrund::ANZAHL;
+    g.hoechstAnzahl = TQuiranDatabaseAccess::MAX_MAG_ANZAHL;
+    return g;
 }
 
 void TAusdehnungAuslegung::magLoesungenOrdnen() {

@@ -116,6 +116,25 @@ public:
     double getWz() const { return wz; }
 
     // ---- Vessels (AusdehnungAuslegung.cpp) ----
+    // Why a sizing that needs a vessel found none, in figures from the product database: every vessel of
+    // the area of use is below the valve's response pressure (DRUCK), none that stands it fits the height
+    // and diameter allowed (MASSE), or even the largest that fits would be needed more often than a
+    // solution holds (ANZAHL). KEINER where there is a solution, none is needed or the database cannot
+    // tell.
+    struct t_MagFehlgrund {
+        enum t_Art : quint8 { KEINER, DRUCK, MASSE, ANZAHL };
+        t_Art art = KEINER;
+        // DRUCK: the highest operating pressure of any vessel of the area of use, bar gauge.
+        double hoechsterDruck = 0.0;
+        // MASSE: the lowest height and the smallest diameter of the vessels that stand the pressure, mm.
+        double kleinsteHoehe = 0.0;
+        double kleinsterDurchmesser = 0.0;
+        // ANZAHL: the largest vessel that stands the pressure and fits, litres, and the most vessels of
+        // one solution.
+        double groesstesVolumen = 0.0;
+        int hoechstAnzahl = 0;
+    };
+    t_MagFehlgrund magFehlgrund() const;
     double magVnSoll() const;
     double magGVolumen() const;
     // Not const: in Switzerland a surcharge factor of exactly 0 becomes 1.

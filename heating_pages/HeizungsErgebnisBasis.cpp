@@ -74,6 +74,21 @@ TErgebnisTeil* ergebnisTeil(t_enumProgrammteil teil) {
     return dynamic_cast<TErgebnisTeil*>(tools->getProgrammteil(teil));
 }
 
+QList<t_Fehlteil> fehlendeTeileDesTeils(t_enumProgrammteil teil) {
+    const TQuiranTools* tools = getToolsInstance();
+    const TQuiranProgrammteilBerechnung* m = tools ? tools->getProgrammteil(teil) : nullptr;
+    return m ? m->fehlendeTeile() : QList<t_Fehlteil>();
+}
+
+QString fehlteileText(const QList<t_Fehlteil>& teile) {
+    const QString keine =
+        TQuiranBLL::getLocalizedString(572, QStringLiteral("Keine Lösung gefunden"), getToolsInstance());
+    QStringList absaetze;
+    for (const t_Fehlteil& f : teile)
+        absaetze << QStringLiteral("%1: %2. %3").arg(f.was, keine, f.grund);
+    return absaetze.join(QStringLiteral("\n\n"));
+}
+
 TAusdehnungAuslegung* auslegungDesTeils(t_enumProgrammteil teil, bool druckseitig) {
     const TErgebnisTeil* e = ergebnisTeil(teil);
     return e ? e->getErgebnisAuslegung(druckseitig) : nullptr;

@@ -24,6 +24,11 @@ TAusdehnungAuslegung* auslegungDesTeils(t_enumProgrammteil teil, bool druckseiti
 // Every sizing of every part in the project (whole parts, both sides, each generator) shows its stored
 // texts of the program in the current language.
 void folgeSpracheDerErgebnisse();
+// What the part was asked for that its last calculation found no product for (t_Fehlteil); empty where the
+// project does not hold the part.
+QList<t_Fehlteil> fehlendeTeileDesTeils(t_enumProgrammteil teil);
+// Each of them as the result page names it: what it is, that no solution was found, and why.
+QString fehlteileText(const QList<t_Fehlteil>& teile);
 // Whether the generators of the part are protected individually.
 bool einzelabsicherungDesTeils(t_enumProgrammteil teil);
 // The result that the predecessor program generation had stored for the part.

@@ -67,6 +67,18 @@ TfrmHeizungsanlageErgebnisMain::TfrmHeizungsanlageErgebnisMain(const TSeitenRahm
     lblKeineLoesung->setWordWrap(true);
     lblKeineLoesung->hide();
 
+    lblFehlteile = new QLabel(this);
+    lblFehlteile->setObjectName(QStringLiteral("lblFehlteile"));
+    lblFehlteile->setFont(standardSchriftPixel(13, true));
+    lblFehlteile->setWordWrap(true);
+    lblFehlteile->setTextFormat(Qt::PlainText);
+    {
+        QPalette p = lblFehlteile->palette();
+        p.setColor(QPalette::WindowText, QColor(0xC8, 0x03, 0x00));
+        lblFehlteile->setPalette(p);
+    }
+    lblFehlteile->hide();
+
     pnlContent = new QWidget(this);
     pnlContent->setObjectName(QStringLiteral("pnlContent"));
     imgTsBig = bildLabel(pnlContent, "imgTsBig");
@@ -186,6 +198,7 @@ void TfrmHeizungsanlageErgebnisMain::initTranslation() {
     frmHeizungsanlageErgebnisEA->initTranslation();
     // A language switch after a calculation shows its captions in the new language.
     if (!isFirstShow()) {
+        zeigeFehlteile();
         const bool eaSicht = aktSite == siteEA;
         capAbsicherung = absicherungsTitel();
         lblTsBig->setText(eaSicht ? capEinzelabsicherung : capAbsicherung);
@@ -290,6 +303,7 @@ void TfrmHeizungsanlageErgebnisMain::fuelleTabs() {
     eaEnabled = einzel && A && (A->magAnzahl() > 0 || A->dsAnzahlGesamt() > 0);
     pnlContent->setVisible(ergebnis);
     lblKeineLoesung->setVisible(!ergebnis);
+    zeigeFehlteile();
 
     capAbsicherung = absicherungsTitel();
     imgTsAlternativ->setVisible(eaEnabled);
@@ -297,6 +311,13 @@ void TfrmHeizungsanlageErgebnisMain::fuelleTabs() {
     imgTsAlternativHover->hide();
     lblTsBig->setText(capAbsicherung);
     lblTsAlternativ->setText(capEinzelabsicherung);
+}
+
+void TfrmHeizungsanlageErgebnisMain::zeigeFehlteile() {
+    const QString text = fehlteileText(fehlendeTeileDesTeils(programmteil));
+    lblFehlteile->setText(text);
+    lblFehlteile->setVisible(!text.isEmpty());
+    ordneAn();
 }
 
 QString TfrmHeizungsanlageErgebnisMain::absicherungsTitel() const {
@@ -631,6 +652,18 @@ void TfrmHeizungsanlageErgebnisMain::ordneAn() {
     lblTsAlternativ->raise();
     lblTsBig->raise();
 
+    // The parts asked for that found no product stand above the results, so that the view shows them
+    // without scrolling; the tabs below are shorter by as much.
+    const int fehlBreite = w - 20;
+    const int fehlHoehe =
+        lblFehlteile->isHidden() ? 0 : lblFehlteile->heightForWidth(fehlBreite) + UNTEN_RAND;
+    const int kopf = KOPF_HOEHE + fehlHoehe;
+    if (!lblFehlteile->isHidden()) {
+        const int y = pnlContent->isHidden() ? lblKeineLoesung->geometry().bottom() + UNTEN_RAND : KOPF_HOEHE;
+        lblFehlteile->setGeometry(10, y, fehlBreite, fehlHoehe - UNTEN_RAND);
+        lblFehlteile->raise();
+    }
+
     const int innen = w - 14;
     TErgebnisTabBasis* tabs[] = {frmHeizungsanlageErgebnisMAG, tabImDs()};
     QWidget* panels[] = {pnlMag, pnlDs};
@@ -641,12 +674,12 @@ void TfrmHeizungsanlageErgebnisMain::ordneAn() {
             tabs[i]->resize(innen, tabs[i]->height());
         // A tab as tall as the view leaves below its head, its frame and the page's margin: its
         // accessories are never cut off at the view's foot.
-        tabs[i]->setVerfuegbareHoehe(EXPERTE_MIN_HOEHE - KOPF_HOEHE - TAB_HOEHE - 1 - UNTEN_RAND);
+        tabs[i]->setVerfuegbareHoehe(EXPERTE_MIN_HOEHE - kopf - TAB_HOEHE - 1 - UNTEN_RAND);
         panels[i]->setGeometry(7, TAB_HOEHE, innen, tabs[i]->height());
     }
     const QWidget* inPlatz = !pnlDs->isHidden() ? pnlDs : pnlMag;
     const int ergebnisHoehe = TAB_HOEHE + inPlatz->height() + 1;
-    pnlErgebnis->setGeometry(0, KOPF_HOEHE, w, ergebnisHoehe);
+    pnlErgebnis->setGeometry(0, kopf, w, ergebnisHoehe);
     // The frame around the tab in place, open where its tab picture stands.
     rahmenlinien[0]->setGeometry(6, TAB_HOEHE - 1, 1, inPlatz->height() + 2);
     rahmenlinien[1]->setGeometry(w - 7, TAB_HOEHE - 1, 1, inPlatz->height() + 2);
@@ -655,10 +688,10 @@ void TfrmHeizungsanlageErgebnisMain::ordneAn() {
     rahmenlinien[3]->lower();
     if (frmHeizungsanlageErgebnisEA->width() != w - 10)
         frmHeizungsanlageErgebnisEA->resize(w - 10, frmHeizungsanlageErgebnisEA->height());
-    pnlEinzelabsicherung->setGeometry(5, KOPF_HOEHE, w - 10, frmHeizungsanlageErgebnisEA->height());
+    pnlEinzelabsicherung->setGeometry(5, kopf, w - 10, frmHeizungsanlageErgebnisEA->height());
 
     const QWidget* unten = pnlEinzelabsicherung->isHidden() ? pnlErgebnis : pnlEinzelabsicherung;
-    const int inhalt = pnlContent->isHidden() ? 120 : unten->y() + unten->height() + UNTEN_RAND;
+    const int inhalt = pnlContent->isHidden() ? 120 + fehlHoehe : unten->y() + unten->height() + UNTEN_RAND;
     pnlContent->setGeometry(0, 0, w, inhalt);
     const int hoehe = qMax(EXPERTE_MIN_HOEHE, inhalt);
     if (minimumHeight() != hoehe)

@@ -75,6 +75,9 @@ public:
     TAusdehnungAuslegung* getAktuelleAuslegung(bool druckseitig) const;
 
     QLabel* lblKeineLoesung = nullptr;
+    // What the part was asked for and found no product for, with why: above the results, or below the
+    // no-solution label where there are none.
+    QLabel* lblFehlteile = nullptr;
     QWidget* pnlContent = nullptr;
     QLabel* imgTsBig = nullptr;
     QLabel* lblTsBig = nullptr;
@@ -102,6 +105,8 @@ private:
     void fuelleTabs();
     // The caption of the whole part's protection, by part, with its buffer storage.
     QString absicherungsTitel() const;
+    // lblFehlteile with the part's parts asked for that found no product, in the current language.
+    void zeigeFehlteile();
     void zeigeSeiteMAG();
     void zeigeSeiteDS();
     void zeigeSeiteEA(bool anzeigen);

@@ -9,13 +9,6 @@
 
 namespace {
 
-const t_LocalizedString TEXT_DRUCKSEITE{
-    380, QStringLiteral("Schalthäufigkeit der Druckerhöhungsanlage reduzieren (Wasserspeicher auf der "
-                        "Druckseite)")};
-const t_LocalizedString TEXT_SAUGSEITE{
-    907,
-    QStringLiteral("Reduzierung von Druckschwankungen in der Hausanschlussleitung (Wasserspeicher auf der "
-                   "Saugseite)")};
 const t_LocalizedString TEXT_DIN1988{228, QStringLiteral("Anlage unterliegt DIN 1988")};
 const t_LocalizedString TEXT_GROESSE{222, QStringLiteral("Anforderungen an die Größe")};
 const t_LocalizedString TEXT_HOEHE{521, QStringLiteral("Höhe")};
@@ -76,13 +69,13 @@ void TfrmDruckerhoehungAnforderungen::bindeEingaben() {
     bindeGanzzahl(hoehe.edt, &A::getHoehe, &A::setHoehe, TUebernahme::WennGeaendert);
     bindeGanzzahl(durchmesser.edt, &A::getDurchmesser, &A::setDurchmesser, TUebernahme::WennGeaendert);
     hilfe->setze({chkWasserspeicherDruckseite, lblWasserspeicherDruckseite},
-                 {TEXT_DRUCKSEITE,
+                 {WUNSCH_DRUCKSEITE,
                   {2024, QStringLiteral("Sie möchten die Schalthäufigkeit der Pumpen durch ein "
                                         "Membranausdehnungsgefäß auf der Druckseite der Druckerhöhungsanlage "
                                         "verringern.")},
                   {}});
     hilfe->setze({chkWasserspeicherSaugseite, lblWasserspeicherSaugseite},
-                 {TEXT_SAUGSEITE,
+                 {WUNSCH_SAUGSEITE,
                   {2025, QStringLiteral("Sie möchten Druckschwankungen in der Hausanschlussleitung beim "
                                         "Einschalten und im Betrieb der Druckerhöhungsanlage durch ein "
                                         "Membranausdehnungsgefäß auf der Saugseite verringern.")},
@@ -103,8 +96,8 @@ void TfrmDruckerhoehungAnforderungen::zeige(const TDruckerhoehungAnforderungen& 
 }
 
 void TfrmDruckerhoehungAnforderungen::uebersetze() {
-    lblWasserspeicherDruckseite->setText(getLocalizedTextRec(TEXT_DRUCKSEITE));
-    lblWasserspeicherSaugseite->setText(getLocalizedTextRec(TEXT_SAUGSEITE));
+    lblWasserspeicherDruckseite->setText(getLocalizedTextRec(WUNSCH_DRUCKSEITE));
+    lblWasserspeicherSaugseite->setText(getLocalizedTextRec(WUNSCH_SAUGSEITE));
     lblAnlageNachDin1988->setText(getLocalizedTextRec(TEXT_DIN1988));
     hoehe.caption->setText(getLocalizedTextRec(TEXT_HOEHE));
     durchmesser.caption->setText(getLocalizedTextRec(TEXT_DURCHMESSER));

@@ -11,6 +11,15 @@
 class TDruckerhoehungEingabe;
 class TDruckerhoehungDruecke;
 
+// The two wishes as the page's check boxes and the message of a vessel no product fits name them.
+inline const t_LocalizedString WUNSCH_DRUCKSEITE{
+    380, QStringLiteral("Schalthäufigkeit der Druckerhöhungsanlage reduzieren (Wasserspeicher auf der "
+                        "Druckseite)")};
+inline const t_LocalizedString WUNSCH_SAUGSEITE{
+    907,
+    QStringLiteral("Reduzierung von Druckschwankungen in der Hausanschlussleitung (Wasserspeicher auf der "
+                   "Saugseite)")};
+
 struct t_DruckerhoehungAnforderungsWerte {
     bool wasserspeicherDruckseite = false;
     bool wasserspeicherSaugseite = false;

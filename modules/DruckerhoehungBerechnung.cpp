@@ -2,7 +2,9 @@
 
 #include "database/quiranDatabase.h"
 #include "database/quiranPelm.h"
+#include "foundation/QuiranEinheiten.h"
 #include "foundation/QuiranLadeverluste.h"
+#include "foundation/QuiranRegelmeldung.h"
 #include "foundation/QuiranSpracheinstellungen.h"
 #include "foundation/QuiranTools.h"
 #include "foundation/Vizuruz_Converter.h"
@@ -31,12 +33,15 @@ struct t_Seite {
     QString A::*artNr;
     double A::*nennvolumen;
     double A::*vordruck;
+    QString A::*fehlt;
 };
 constexpr t_Seite SEITEN[] = {
     {SAUGSEITIG, X::saugseitigesErgebnis, ABSICHERUNG_WE_NR, &A::ergebnisSaugseitig,
-     &A::ergebnisBezeichnungSaug, &A::ergebnisArtNrSaug, &A::nennvolumenSaug, &A::vordruckSaug},
+     &A::ergebnisBezeichnungSaug, &A::ergebnisArtNrSaug, &A::nennvolumenSaug, &A::vordruckSaug,
+     &A::fehltSaug},
     {DRUCKSEITIG, X::druckseitigesErgebnis, ABSICHERUNG_SYSTEM_NETZ, &A::ergebnisDruckseitig,
-     &A::ergebnisBezeichnungDruck, &A::ergebnisArtNrDruck, &A::nennvolumenDruck, &A::vordruckDruck},
+     &A::ergebnisBezeichnungDruck, &A::ergebnisArtNrDruck, &A::nennvolumenDruck, &A::vordruckDruck,
+     &A::fehltDruck},
 };
 
 // The suction-side vessel keeps the mains this far below its minimum pressure.
@@ -51,6 +56,15 @@ constexpr int KAPPENVENTILE_JE_GEFAESS = 2;
 
 std::size_t index(t_enumMagArt seite) {
     return seite == DRUCKSEITIG ? 1 : 0;
+}
+
+// A text of the text table with its placeholders filled in order.
+QString satz(const TQuiranBLL& bll, int id, const QString& vorgabe,
+             std::initializer_list<std::pair<QLatin1String, QString>> werte) {
+    QString text = bll.getLocalizedString(id, vorgabe);
+    for (const auto& [platz, wert] : werte)
+        text.replace(platz, wert);
+    return text;
 }
 
 } // namespace
@@ -248,6 +262,10 @@ t_Ausgabe_Druckerhoehung TDruckerhoehungBerechnung::berechneAusgabedaten(bool fo
     r.maxFoerderhoehe = d.getMaxFoerderhoehe();
     r.durchmesserMax = a.getDurchmesser();
     r.aufstellhoeheMax = a.getHoehe();
+    for (const t_Fehlteil& f : fehlendeTeile())
+        for (const t_Seite& seite : SEITEN)
+            if (seite.bereich == f.bereich)
+                r.*seite.fehlt = f.grund;
     for (const t_Seite& seite : SEITEN) {
         if (const TAusdehnungAuslegung* s = getAuslegung(seite.art)) {
             r.*seite.ergebnis = s->magAnzahl() > 0;
@@ -281,6 +299,99 @@ t_PelmSpalten TDruckerhoehungBerechnung::angebotsspalten() {
                                               feld(&P::durchmesserMax, &A::durchmesserMax),
                                               feld(&P::aufstellhoeheMax, &A::aufstellhoeheMax)};
     return TQuiranPelm::spalten(angebotssatzAus(berechneAusgabedaten(true), felder));
+}
+
+QList<t_Fehlteil> TDruckerhoehungBerechnung::fehlendeTeile() const {
+    QList<t_Fehlteil> liste;
+    const TDruckerhoehungDruecke& d = *inputDruecke;
+    const TAusdehnungAuslegung::t_MagFehlgrund keiner;
+    for (const t_enumMagArt art : {DRUCKSEITIG, SAUGSEITIG}) {
+        const t_Seite& seite = SEITEN[index(art)];
+        const bool druckseite = art == DRUCKSEITIG;
+        const bool gewuenscht = druckseite ? inputAnforderungen->getWasserspeicherDruckseite()
+                                           : inputAnforderungen->getWasserspeicherSaugseite(false);
+        const TAusdehnungAuslegung* a = getAuslegung(art);
+        const std::optional<TAuslegungsWerte> w = auslegungsWerte(art);
+        // Before the first calculation of a side that has a volume there is nothing to tell yet.
+        if (!gewuenscht || (a && a->magAnzahl() > 0) || (w && !a))
+            continue;
+        const auto bar = [this](double wert) { return grenzeMitEinheit(tools, wert, 1, EINHEIT_BAR); };
+        const auto genau = [this](double wert) {
+            return grenzeMitEinheit(tools, wert, genaueStellen(wert, 1), EINHEIT_BAR);
+        };
+        const auto mm = [this](double wert) { return grenzeMitEinheit(tools, wert, 0, EINHEIT_MM); };
+        const auto liter = [this](double wert) { return grenzeMitEinheit(tools, wert, 0, EINHEIT_LITER); };
+        QStringList saetze;
+        QStringList abhilfen;
+        const TAusdehnungAuslegung::t_MagFehlgrund g = a ? a->magFehlgrund() : keiner;
+        const double psv = w ? w->ansprechdruckSV_cP : 0.0;
+        switch (g.art) {
+        case TAusdehnungAuslegung::t_MagFehlgrund::DRUCK: {
+            saetze << satz(
+                *this, 11620,
+                QStringLiteral("Das Sicherheitsventil <R> = <X> liegt über den <Y> jedes Gefäßes."),
+                {{QLatin1String("<R>"),
+                  druckseite ? TDruckerhoehungDruecke::ansprechdruckText() : QStringLiteral("PmaxV")},
+                 {QLatin1String("<X>"), genau(psv)},
+                 {QLatin1String("<Y>"), bar(g.hoechsterDruck)}});
+            // The mains' maximum where it may stay above the minimum, the head where it still lifts the
+            // cut-in's least cut-out.
+            const double versorgung = druckseite ? d.maxVersorgungsdruckBisAnsprech(g.hoechsterDruck)
+                                                 : rundeAbAufStellen(g.hoechsterDruck, 1);
+            if (!istKleiner(versorgung, d.getMinVersorgungsdruck()))
+                abhilfen << QStringLiteral("PmaxV ≤ %1").arg(bar(versorgung));
+            const int hoehe = d.foerderhoeheBisAnsprech(g.hoechsterDruck);
+            if (druckseite && hoehe >= 0 && !istKleiner(hoehe, d.foerderhoeheUntenRegel().grenze))
+                abhilfen << QStringLiteral("H ≤ %1").arg(grenzeMitEinheit(tools, hoehe, 0, EINHEIT_MWS));
+            break;
+        }
+        case TAusdehnungAuslegung::t_MagFehlgrund::MASSE:
+            saetze << satz(*this, 11621,
+                           QStringLiteral("Kein Gefäß für <P> ist höchstens <H> hoch und <D> breit: das "
+                                          "niedrigste ist <X> hoch, das schmalste <Y> breit."),
+                           {{QLatin1String("<P>"), genau(psv)},
+                            {QLatin1String("<H>"), mm(inputAnforderungen->getHoehe())},
+                            {QLatin1String("<D>"), mm(inputAnforderungen->getDurchmesser())},
+                            {QLatin1String("<X>"), mm(g.kleinsteHoehe)},
+                            {QLatin1String("<Y>"), mm(g.kleinsterDurchmesser)}});
+            saetze << getLocalizedString(
+                11628, QStringLiteral("Lassen Sie eine größere Höhe oder einen größeren Durchmesser zu."));
+            break;
+        case TAusdehnungAuslegung::t_MagFehlgrund::ANZAHL:
+            saetze << satz(*this, 11622,
+                           QStringLiteral("Auch <N> Stück des größten passenden Gefäßes (<V>) fassen das "
+                                          "erforderliche Nennvolumen von <W> nicht."),
+                           {{QLatin1String("<N>"), QString::number(g.hoechstAnzahl)},
+                            {QLatin1String("<V>"), liter(g.groesstesVolumen)},
+                            {QLatin1String("<W>"), liter(w ? w->eMagNennVolumen_Vol : 0.0)}});
+            if (druckseite)
+                saetze << (inputEingabe->getBerechnungsart() == DIN1988
+                               ? getLocalizedString(
+                                     11626, QStringLiteral("Ein kleineres Nennvolumen ergibt sich mit "
+                                                           "einem größeren Abstand von Einschalt- und "
+                                                           "Ausschaltdruck, mehr Pumpen oder einem "
+                                                           "kleineren Volumenstrom."))
+                               : getLocalizedString(
+                                     11627, QStringLiteral("Ein kleineres Nennvolumen ergibt sich mit "
+                                                           "einem kleineren Speichervolumen oder einem "
+                                                           "größeren Abstand von Einschalt- und "
+                                                           "Ausschaltdruck.")));
+            break;
+        case TAusdehnungAuslegung::t_MagFehlgrund::KEINER:
+            if (!w)
+                saetze << getLocalizedString(11629, QStringLiteral("Die Eingaben ergeben kein Nennvolumen."));
+            break;
+        }
+        if (!abhilfen.isEmpty())
+            saetze << satz(
+                *this, 11623, QStringLiteral("Ein Gefäß findet sich mit <L>."),
+                {{QLatin1String("<L>"), abhilfen.join(getLocalizedString(11624, QStringLiteral(" oder ")))}});
+        saetze << satz(
+            *this, 11625, QStringLiteral("Wird das Gefäß nicht gebraucht, nehmen Sie „<A>“ zurück."),
+            {{QLatin1String("<A>"), getLocalizedString(druckseite ? WUNSCH_DRUCKSEITE : WUNSCH_SAUGSEITE)}});
+        liste.append({seite.bereich, auslegungsort(int(index(art))), saetze.join(QLatin1Char(' '))});
+    }
+    return liste;
 }
 
 QString TDruckerhoehungBerechnung::auslegungsort(int nr) const {

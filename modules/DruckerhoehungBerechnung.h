@@ -50,6 +50,10 @@ struct t_Ausgabe_Druckerhoehung {
     QString ergebnisArtNrDruck;
     QString ergebnisBezeichnungSaug;
     QString ergebnisArtNrSaug;
+    // Each side asked for that no vessel fits: why, and what would let one fit (fehlendeTeile); empty
+    // for a sized side and one not asked for.
+    QString fehltDruck;
+    QString fehltSaug;
     // Each sized side's required nominal volume (l) and the pre-pressure its vessel is set to before
     // start-up (bar gauge); 0 for a side that is not sized.
     double nennvolumenDruck = 0.0;
@@ -101,6 +105,11 @@ public:
     QStringList artikelZusatztext(t_enumDatanormBereich bereich, const QString& artikelnummer) const;
     // The record does not depend on forPelm.
     t_Ausgabe_Druckerhoehung berechneAusgabedaten(bool forPelm) const;
+
+    // Each side asked for whose sizing found no vessel, the pressure side first: why, in figures (the
+    // valve above the pressure every vessel stands, the room allowed, the count a solution holds), and
+    // which values would let a vessel fit.
+    QList<t_Fehlteil> fehlendeTeile() const override;
 
     // The shared result pages: the pressure side is the vessel result, the suction side the second tab.
     void berechneErgebnis(bool nurEinzelabsicherung) override;

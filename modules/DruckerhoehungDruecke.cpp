@@ -59,16 +59,13 @@ const t_Ausschaltband& ausschaltband(t_enumDruckerhoehungPumpenregelung regelung
     return regelung == DREHZAHLGEREGELT ? AUSSCHALT_DREHZAHL : AUSSCHALT_KASKADE;
 }
 
-const t_LocalizedString EINHEIT_MWS{784, QStringLiteral("mWS")};
-
 // The highest cut-out either bound gives, as a rule's right side: what the pumps reach from the mains'
 // minimum at zero flow, and the final pressure the pressure-side valve (0.9 × PmaxV + H / 10) allows, below
 // and above 5 bar.
 enum t_Ausschaltgrenze : int { REICHWEITE, VENTIL_ABSTAND_VON, VENTIL_ANTEIL_VON };
 
 QString ausschaltGrenzeText(int grenze) {
-    const QString ventil = QStringLiteral("%1 × PmaxV + H / %2")
-                               .arg(zahlText(ANSPRECH_ANTEIL_VERSORGUNG, 1), zahlText(MWS_JE_BAR, 0));
+    const QString ventil = TDruckerhoehungDruecke::ansprechdruckText();
     switch (grenze) {
     case VENTIL_ABSTAND_VON:
         return QStringLiteral("%1 − %2").arg(ventil, zahlText(VENTIL_ABSTAND, 1));
@@ -95,6 +92,12 @@ int naechsteGanzeHoehe(double mws) {
     return doubleToIntSafe(std::round(mws));
 }
 
+// An upper limit of a pressure on the 0.1 bar its field shows, below it: the field never shows a figure
+// beyond the limit its message names. The valve's share (0.9) puts these limits between the steps.
+double aufSeite(double hoechstens) {
+    return rundeAbAufStellen(hoechstens, 1);
+}
+
 // The text of a cut-out's least figure above the cut-in, whose margin it names.
 QString ausschaltMindestensText(const t_Regelbezug& b) {
     return QStringLiteral("pA ≥ pE + %1").arg(zahlText(b.zahl, 1));
@@ -119,8 +122,7 @@ const TDruckerhoehungDruecke::Eingabewerte& TDruckerhoehungDruecke::eingabewerte
              &D::setMaxVersorgungsdruck),
         ganzzahl(&D::maxFoerderhoehe,
                  t_Eingabewert(X::maxFoerderhoehe,
-                               {628, QStringLiteral("Max. Förderhöhe der Druckerhöhungsanlage")},
-                               {784, QStringLiteral("mWS")},
+                               {628, QStringLiteral("Max. Förderhöhe der Druckerhöhungsanlage")}, EINHEIT_MWS,
                                {2020, QStringLiteral("Geben Sie die maximale Förderhöhe (Nullförderhöhe) der "
                                                      "Druckerhöhungsanlage in mWS an.")},
                                GRENZEN_FOERDERHOEHE)
@@ -202,6 +204,20 @@ double TDruckerhoehungDruecke::maxAusschaltdruck() const {
     return ausschaltHoechstRegel().grenze;
 }
 
+QString TDruckerhoehungDruecke::ansprechdruckText() {
+    return QStringLiteral("%1 × PmaxV + H / %2")
+        .arg(zahlText(ANSPRECH_ANTEIL_VERSORGUNG, 1), zahlText(MWS_JE_BAR, 0));
+}
+
+double TDruckerhoehungDruecke::maxVersorgungsdruckBisAnsprech(double psv) const {
+    return rundeAbAufStellen((psv - maxFoerderhoehe / MWS_JE_BAR) / ANSPRECH_ANTEIL_VERSORGUNG, 1);
+}
+
+int TDruckerhoehungDruecke::foerderhoeheBisAnsprech(double psv) const {
+    return doubleToIntSafe(
+        rundeAbAufStellen((psv - ANSPRECH_ANTEIL_VERSORGUNG * maxVersorgungsdruck) * MWS_JE_BAR, 0));
+}
+
 double TDruckerhoehungDruecke::hoechsteFoerderhoehe() const {
     return std::min(foerderhoeheObenRegel().grenze, GRENZEN_FOERDERHOEHE.Max);
 }
@@ -236,7 +252,9 @@ t_Wertregel TDruckerhoehungDruecke::einschaltObenRegel() const {
                                           hoechsteHoeheText(b.variante), zahlText(b.zahl, 1));
                              },
                              bezug};
-    return ventil.grenze < reichweite.grenze ? ventil : reichweite;
+    t_Wertregel regel = ventil.grenze < reichweite.grenze ? ventil : reichweite;
+    regel.grenze = aufSeite(regel.grenze);
+    return regel;
 }
 
 inline t_Wertregel TDruckerhoehungDruecke::foerderhoeheObenRegel() const {
@@ -248,18 +266,28 @@ inline t_Wertregel TDruckerhoehungDruecke::foerderhoeheObenRegel() const {
 }
 
 t_Wertregel TDruckerhoehungDruecke::foerderhoeheUntenRegel() const {
-    // The head must lift both bounds of the cut-out to the cut-in's least cut-out: what the pumps reach
-    // from the mains' minimum at zero flow, and the pressure-side valve, which responds at 0.9 × PmaxV +
-    // H / 10, high enough for that final pressure (kleinsterAnsprech: + 0.5 up to 4.5 bar, / 0.9 above).
     const double mindestens = ausschaltband(regelung()).mindestens;
-    const double ausschalt = einschaltdruck + mindestens;
+    return foerderhoeheBis(einschaltdruck + mindestens, mindestens, false);
+}
+
+t_Wertregel TDruckerhoehungDruecke::foerderhoeheAusschaltRegel() const {
+    return foerderhoeheBis(ausschaltdruck.wert, 0.0, true);
+}
+
+t_Wertregel TDruckerhoehungDruecke::foerderhoeheBis(double ausschalt, double band, bool getippt) const {
+    // The head must lift both bounds of the cut-out to ausschalt: what the pumps reach from the mains'
+    // minimum at zero flow, and the pressure-side valve, which responds at 0.9 × PmaxV + H / 10, high
+    // enough for that final pressure (kleinsterAnsprech: + 0.5 up to 4.5 bar, / 0.9 above). The rules name
+    // the cut-out as the cut-in and its band, or as the cut-out typed.
     const auto ganz = [](double mws) { return double(std::max(0, kleinsteGanzeHoehe(mws))); };
     const t_Wertregel reichweite{ganz((ausschalt - minVersorgungsdruck) * MWS_JE_BAR),
                                  [](const t_Regelbezug& b) {
-                                     return QStringLiteral("H ≥ (pE + %1 − PminV) × %2")
-                                         .arg(zahlText(b.zahl, 1), zahlText(MWS_JE_BAR, 0));
+                                     return QStringLiteral("H ≥ (%1 − PminV) × %2")
+                                         .arg(b.index ? QStringLiteral("pA")
+                                                      : QStringLiteral("pE + %1").arg(zahlText(b.zahl, 1)),
+                                              zahlText(MWS_JE_BAR, 0));
                                  },
-                                 {.zahl = mindestens}};
+                                 {.zahl = band, .index = getippt}};
     const double ansprech = TAusdehnungDruecke::kleinsterAnsprech(ausschalt);
     const t_Wertregel ventil{
         ganz((ansprech - ANSPRECH_ANTEIL_VERSORGUNG * maxVersorgungsdruck) * MWS_JE_BAR),
@@ -267,13 +295,17 @@ t_Wertregel TDruckerhoehungDruecke::foerderhoeheUntenRegel() const {
             const QString versorgung =
                 QStringLiteral("%1 × PmaxV").arg(zahlText(ANSPRECH_ANTEIL_VERSORGUNG, 1));
             const QString mws = zahlText(MWS_JE_BAR, 0);
+            const QString pA =
+                b.index ? QStringLiteral("pA") : QStringLiteral("(pE + %1)").arg(zahlText(b.zahl, 1));
             if (b.variante)
-                return QStringLiteral("H ≥ ((pE + %1) / %2 − %3) × %4")
-                    .arg(zahlText(b.zahl, 1), zahlText(VENTIL_ANTEIL, 1), versorgung, mws);
-            return QStringLiteral("H ≥ (pE + %1 − %2) × %3")
-                .arg(zahlText(b.zahl + VENTIL_ABSTAND, 1), versorgung, mws);
+                return QStringLiteral("H ≥ (%1 / %2 − %3) × %4")
+                    .arg(pA, zahlText(VENTIL_ANTEIL, 1), versorgung, mws);
+            const QString plus = b.index
+                                     ? QStringLiteral("pA + %1").arg(zahlText(VENTIL_ABSTAND, 1))
+                                     : QStringLiteral("pE + %1").arg(zahlText(b.zahl + VENTIL_ABSTAND, 1));
+            return QStringLiteral("H ≥ (%1 − %2) × %3").arg(plus, versorgung, mws);
         },
-        {.zahl = mindestens, .variante = istGroesser(ansprech, ausschalt + VENTIL_ABSTAND)}};
+        {.zahl = band, .index = getippt, .variante = istGroesser(ansprech, ausschalt + VENTIL_ABSTAND)}};
     return ventil.grenze > reichweite.grenze ? ventil : reichweite;
 }
 
@@ -313,7 +345,7 @@ t_Wertregel TDruckerhoehungDruecke::ausschaltHoechstRegel() const {
     const int grenze = ventil >= reichweite                       ? REICHWEITE
                        : istKleiner(ventil, psv - VENTIL_ABSTAND) ? VENTIL_ANTEIL_VON
                                                                   : VENTIL_ABSTAND_VON;
-    return {std::min(reichweite, ventil),
+    return {aufSeite(std::min(reichweite, ventil)),
             [](const t_Regelbezug& b) { return QStringLiteral("pA ≤ ") + ausschaltGrenzeText(b.index); },
             {.index = grenze}};
 }
@@ -457,7 +489,15 @@ t_DialogueForPermission TDruckerhoehungDruecke::setMaxFoerderhoehe(int value) {
     t_DialogueForPermission D = pruefeWert(X::maxFoerderhoehe, hoehe);
     hoehe = naechsteGanzeHoehe(hoehe);
     begrenzt(hoehe, foerderhoeheObenRegel(), false, D, 0, EINHEIT_MWS);
+    const bool zuNiedrig = foerderhoeheUntenRegel().gebrochen(hoehe, true);
     begrenzt(hoehe, foerderhoeheUntenRegel(), true, D, 0, EINHEIT_MWS);
+    // A head refused as too low goes up as far as keeps a typed cut-out, where the house allows that head:
+    // the refusal of the one value leaves the other alone.
+    if (zuNiedrig && ausschaltdruck.manuell) {
+        const t_Wertregel halten = foerderhoeheAusschaltRegel();
+        if (!istGroesser(halten.grenze, hoechsteFoerderhoehe()))
+            begrenzt(hoehe, halten, true, D, 0, EINHEIT_MWS);
+    }
     const int vorher = maxFoerderhoehe;
     maxFoerderhoehe = int(hoehe);
     if (maxFoerderhoehe != vorher)

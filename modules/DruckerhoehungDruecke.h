@@ -69,6 +69,13 @@ public:
     // The highest cut-out: what the pumps reach from the mains' minimum at zero flow, and the highest final
     // pressure the pressure-side valve allows, whichever is lower.
     double maxAusschaltdruck() const;
+    // The pressure-side valve as the rules write it ("0,9 × PmaxV + H / 10").
+    static QString ansprechdruckText();
+    // What keeps the pressure-side valve at or below psv where the other value stays: the highest mains
+    // maximum on the page's 0.1 bar, and the highest head in whole metres. Either may break a rule of its
+    // own (the caller checks); a head below 0 where no head keeps it.
+    double maxVersorgungsdruckBisAnsprech(double psv) const;
+    int foerderhoeheBisAnsprech(double psv) const;
 
     // Every setter keeps its value within its limits and the rules of the values it follows, and moves
     // those that follow it, telling each value of the user's that moved.
@@ -95,6 +102,8 @@ public:
     t_Wertregel foerderhoeheObenRegel() const; // H ≤ (17.6 − PmaxV) × 10
     // H ≥ (pE + least band − PminV) × 10, and the valve that allows the final pressure pE + least band
     t_Wertregel foerderhoeheUntenRegel() const;
+    // H ≥ (pA − PminV) × 10, and the valve that allows the final pressure pA: what keeps the cut-out typed
+    t_Wertregel foerderhoeheAusschaltRegel() const;
     t_Wertregel ausschaltUntenRegel() const; // pA ≥ pE + least band
     t_Wertregel ausschaltObenRegel() const;  // pA ≤ pE + greatest band (none in cascade)
     // pA ≤ PminV + H / 10, and pA ≤ the highest final pressure of the valve 0.9 × PmaxV + H / 10
@@ -140,6 +149,9 @@ private:
     double ansprechdruckBei(double hoehe) const;
     // The highest head: the house's rule's, or the head's own limit where that is lower.
     double hoechsteFoerderhoehe() const;
+    // The least head whose pumps and valve reach the cut-out ausschalt; getippt: the rule names the cut-out
+    // typed (pA), else the cut-in and its band.
+    t_Wertregel foerderhoeheBis(double ausschalt, double band, bool getippt) const;
     // A typed cut-out raised towards the proposal that hoechst (ausschaltHoechstRegel) holds below it:
     // pA = min(pE + standard band; hoechst's bound).
     t_Wertregel angehobenBis(const t_Wertregel& hoechst) const;

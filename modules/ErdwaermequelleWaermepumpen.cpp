@@ -34,9 +34,27 @@ double kennzahlGrenze(bool mindestens) {
     return mindestens ? g.Min : g.Max;
 }
 
+// The figures of the evaporator output on its page.
+constexpr int STELLEN_VERDAMPFER = 1;
+
+// The limit of an evaporator output on its page's 0.1 kW inside the COP range, so that the field shows the
+// figure its message names and no figure beyond it. Where the range is narrower than a step (a tiny output)
+// the limit stays as it is.
+double verdampferGrenze(double heizleistung, bool mindestens) {
+    const auto grenze = [heizleistung](bool unten) {
+        const double c = kennzahlGrenze(unten);
+        return heizleistung * (c - 1.0) / c;
+    };
+    const double gerundet = mindestens ? rundeHochAufStellen(grenze(true), STELLEN_VERDAMPFER)
+                                       : rundeAbAufStellen(grenze(false), STELLEN_VERDAMPFER);
+    const double ungerundet = grenze(mindestens);
+    const bool passt =
+        mindestens ? !istGroesser(gerundet, grenze(false)) : !istKleiner(gerundet, grenze(true));
+    return passt ? gerundet : ungerundet;
+}
+
 t_Wertregel verdampferRegel(const TQuiranTools* tools, double heizleistung, bool mindestens) {
-    const double c = kennzahlGrenze(mindestens);
-    return {heizleistung * (c - 1.0) / c,
+    return {verdampferGrenze(heizleistung, mindestens),
             [](const t_Regelbezug& b) {
                 return QStringLiteral("%1 %2 (1 − 1 / %3) × %4")
                     .arg(TQuiranBLL::getLocalizedString(TEXT_VERDAMPFER, b.tools),
@@ -146,7 +164,8 @@ t_DialogueForPermission TErdwaermequelleWaermepumpenElement::setHeizleistung(dou
             if (mindestens ? istKleiner(FVerdampferleistung, regel.grenze)
                            : istGroesser(FVerdampferleistung, regel.grenze)) {
                 FVerdampferleistung = regel.grenze;
-                D = mitHinweis(D, verschobenText(tools, TEXT_VERDAMPFER, regel.text(), FVerdampferleistung, 1,
+                D = mitHinweis(D, verschobenText(tools, TEXT_VERDAMPFER, regel.text(), FVerdampferleistung,
+                                                 genaueStellen(FVerdampferleistung, STELLEN_VERDAMPFER),
                                                  EINHEIT_KW));
             }
         }
@@ -189,7 +208,7 @@ t_DialogueForPermission TErdwaermequelleWaermepumpenElement::setVerdampferleistu
         if (std::isnan(value) ||
             (mindestens ? istKleiner(value, regel.grenze) : istGroesser(value, regel.grenze))) {
             value = regel.grenze;
-            D = regelDialog(tools, regel.text(), regel.grenze, 1, EINHEIT_KW);
+            D = regelDialog(tools, regel.text(), regel.grenze, STELLEN_VERDAMPFER, EINHEIT_KW);
             break;
         }
     }
@@ -202,6 +221,10 @@ t_DialogueForPermission TErdwaermequelleWaermepumpenElement::setVerdampferleistu
             true);
         value = istGleich(H, 0.0, QUIRAN_EPS) ? 0.0 : H - 0.1;
     }
+    // Without a heating output no evaporator output gives a COP: a typed COP stays as it is, and with it
+    // the evaporator output it gives an output typed later.
+    if (D.haveToShow && FKennzahlBekannt && istGleich(H, 0.0, QUIRAN_EPS))
+        return D;
     // While the COP is the entered value, the stored evaporator output is an old one: a figure typed equal
     // to it is typed all the same.
     if (aendereWert(FVerdampferleistung, value) || FKennzahlBekannt) {

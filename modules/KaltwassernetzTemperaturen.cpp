@@ -195,7 +195,11 @@ const char* const FROST_SYMBOLE[] = {"tvk", "tsmin"};
 } // namespace
 
 t_Wertregel TKaltwassernetzTemperaturen::frostRegel(int symbol) const {
-    return {frostgrenze(),
+    // On the field's step above the freezing point, so that the field never shows a figure below it.
+    const quint8 stellen = eingabewerte(FProgrammteil)
+                               .wert(symbol == 0 ? QLatin1String(X::vorlauf) : K::systemMin)
+                               .eingabeStellen();
+    return {rundeHochAufStellen(frostgrenze(), stellen),
             [](const t_Regelbezug& b) {
                 return gefrierpunktRegel(QString::fromUtf8(FROST_SYMBOLE[b.index]), b.tools);
             },

@@ -238,7 +238,9 @@ t_Regel TSolaranlageTemperaturen::regelVerdampfungStillstand() const {
 }
 
 t_Regel TSolaranlageTemperaturen::regelSystemtemperaturUnten() const {
-    return {gefrierpunkt(frostschutz / 100.0),
+    // On the field's step above the freezing point, so that the field never shows a figure below it.
+    return {rundeHochAufStellen(gefrierpunkt(frostschutz / 100.0),
+                                eingabewerte().wert(X::minSystemtemp).eingabeStellen()),
             [](const t_Regelbezug& r) { return gefrierpunktRegel(QStringLiteral("tsmin"), r.tools); },
             {.tools = tools}};
 }

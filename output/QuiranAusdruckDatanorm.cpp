@@ -39,11 +39,19 @@ void TAusdruckXML::openDatanorm() {
                    FOptionen.preise ? t(763, "Gesamtpreis") : QString()};
 
     bool fremdGelistet = false;
-    for (int g = 0; g < liste.size(); ++g) {
-        const t_InnerArrQuiranInputDatanorm& gruppe = liste.at(g);
+    const QList<t_Listengruppe> gruppen = listengruppen(tools, FGewaehlt, liste);
+    for (int g = 0; g < gruppen.size(); ++g) {
+        const t_InnerArrQuiranInputDatanorm& gruppe = gruppen.at(g).gruppe;
         TRecDatanormElement element;
         element.headline = QStringLiteral("%1. %2").arg(g + 1).arg(
             db->getDatanormteilBezeichnung(gruppe.Bereich, gruppe.NrIfNeeded, FGewaehlt).bezeichnung);
+        // A part asked for that no product fits stands marked where its articles would, without a
+        // position of its own.
+        if (const std::optional<t_Fehlteil>& fehlt = gruppen.at(g).fehlteil) {
+            TRecDatanormProduct zeile;
+            zeile.mangel = fehlteilZeilen(*this, *fehlt);
+            element.products.append(zeile);
+        }
         for (int a = 0; a < gruppe.DatanormBereich.size(); ++a) {
             const t_QuiranInputDatanormArtikel& artikel = gruppe.DatanormBereich.at(a);
             const t_QuiranDatanorm texte = db->datanorm(artikel.Artikelnummer, artikel.Vorgaben);

@@ -25,11 +25,22 @@ template <> void TAusdruckXML::baueListe(const t_Ausgabe_Druckerhoehung& r) {
                     {t(10501, "Erforderliches Nennvolumen"), n(nennvolumen, 0), t(615, "Liter")});
         addContent1(ergebnis.line, {t(10502, "Einzustellender Vordruck"), n(vordruck, 1), barUe});
     };
+    // A side asked for that no vessel fits is named with why, marked, where its vessel would stand.
+    const auto fehlt = [&](const QString& text, const QString& grund) {
+        addLeerzeile(ergebnis.line);
+        addUnterueberschrift(ergebnis.line, text);
+        addEinzelzeile(ergebnis.line, QStringLiteral("%1: %2").arg(t(572, "Keine Lösung gefunden"), grund),
+                       alUndefined, MANGEL);
+    };
     if (r.ergebnisDruckseitig)
         seite(druckseite, r.ergebnisBezeichnungDruck, r.ergebnisArtNrDruck, r.nennvolumenDruck,
               r.vordruckDruck);
+    else if (!r.fehltDruck.isEmpty())
+        fehlt(druckseite, r.fehltDruck);
     if (r.ergebnisSaugseitig)
         seite(saugseite, r.ergebnisBezeichnungSaug, r.ergebnisArtNrSaug, r.nennvolumenSaug, r.vordruckSaug);
+    else if (!r.fehltSaug.isEmpty())
+        fehlt(saugseite, r.fehltSaug);
     c.append(ergebnis);
 
     TRecElements1 daten;
@@ -92,10 +103,22 @@ template <> void TAusdruckXML::baueBlatt(const t_Ausgabe_Druckerhoehung& r) {
                     {t(10501, "Erforderliches Nennvolumen"), QString(), n(nennvolumen, 0), t(615, "Liter")});
         addContent2(c, {t(10502, "Einzustellender Vordruck"), t(2968, "po"), n(vordruck, 1), barUe});
     };
+    const auto fehlt = [&](const QString& text, const QString& grund) {
+        addContent2(c, {ohne, QString(), QString(), QString()});
+        addContent2(c,
+                    {QStringLiteral("%1: %2").arg(text, t(572, "Keine Lösung gefunden")), QString(),
+                     QString(), QString()},
+                    {}, UNTERSTRICHEN);
+        addContent2(c, {grund}, {}, MANGEL);
+    };
     if (r.ergebnisDruckseitig)
         seite(t(381, "Druckseitiges MAG"), r.ergebnisBezeichnungDruck, r.nennvolumenDruck, r.vordruckDruck);
+    else if (!r.fehltDruck.isEmpty())
+        fehlt(t(381, "Druckseitiges MAG"), r.fehltDruck);
     if (r.ergebnisSaugseitig)
         seite(t(908, "Saugseitiges MAG"), r.ergebnisBezeichnungSaug, r.nennvolumenSaug, r.vordruckSaug);
+    else if (!r.fehltSaug.isEmpty())
+        fehlt(t(908, "Saugseitiges MAG"), r.fehltSaug);
 }
 
 std::optional<t_Ausgabe_Druckerhoehung> TAusdruckTeilQuelle::druckerhoehung() {

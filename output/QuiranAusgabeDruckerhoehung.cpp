@@ -36,10 +36,18 @@ t_Kennzeilen kennzeilen(const t_Ausgabe_Druckerhoehung& r) {
             .zahl({10501, "Erforderliches Nennvolumen"}, nennvolumen, 0, {615, "Liter"})
             .zahl({10502, "Einzustellender Vordruck"}, vordruck, 1, bar, {2968, "po"});
     };
+    // A side asked for that no vessel fits is named with why, where its vessel would stand.
+    const auto fehlt = [&](t_TextId text, const QString& grund) {
+        k.leerzeile().ueberschrift(text).anforderung({572, "Keine Lösung gefunden"}, grund);
+    };
     if (r.ergebnisDruckseitig)
         seite({381, "Druckseitiges MAG"}, r.ergebnisBezeichnungDruck, r.nennvolumenDruck, r.vordruckDruck);
+    else if (!r.fehltDruck.isEmpty())
+        fehlt({381, "Druckseitiges MAG"}, r.fehltDruck);
     if (r.ergebnisSaugseitig)
         seite({908, "Saugseitiges MAG"}, r.ergebnisBezeichnungSaug, r.nennvolumenSaug, r.vordruckSaug);
+    else if (!r.fehltSaug.isEmpty())
+        fehlt({908, "Saugseitiges MAG"}, r.fehltSaug);
     return k;
 }
 

@@ -13,6 +13,8 @@
 
 #include <QRegularExpression>
 
+#include <algorithm>
+
 QStringList ausgabeZeilen(const QString& text) {
     static const QRegularExpression zeilenende(QStringLiteral("\r\n|\n|\r"));
     return text.split(zeilenende);
@@ -49,6 +51,32 @@ QString stationshinweis(const TQuiranBLL& texte, const QLocale& locale,
                                      QStringLiteral("bar(ü). Die Ausdehnungsgefäße der Druckhaltestation "
                                                     "dürfen vor der Inbetriebnahme nicht mit Wasser "
                                                     "vorgefüllt sein.")));
+}
+
+QList<t_Listengruppe> listengruppen(TQuiranTools* tools, t_enumProgrammteil teil,
+                                    const t_ArrQuiranInputDatanormArtikel& liste) {
+    QList<t_Listengruppe> gruppen;
+    for (const t_InnerArrQuiranInputDatanorm& g : liste)
+        gruppen.append({g, std::nullopt});
+    const TQuiranProgrammteilBerechnung* m = tools ? tools->getProgrammteil(teil) : nullptr;
+    if (!m)
+        return gruppen;
+    for (const t_Fehlteil& f : m->fehlendeTeile()) {
+        const auto spaeter = std::find_if(gruppen.cbegin(), gruppen.cend(), [&f](const t_Listengruppe& g) {
+            return g.gruppe.Bereich > f.bereich;
+        });
+        t_Listengruppe g;
+        g.gruppe.Bereich = f.bereich;
+        g.fehlteil = f;
+        gruppen.insert(spaeter - gruppen.cbegin(), g);
+    }
+    return gruppen;
+}
+
+QStringList fehlteilZeilen(const TQuiranBLL& texte, const t_Fehlteil& fehlteil) {
+    return {QStringLiteral("%1: %2").arg(
+                fehlteil.was, texte.getLocalizedString(572, QStringLiteral("Keine Lösung gefunden"))),
+            fehlteil.grund};
 }
 
 bool teilHatArtikelliste(t_enumProgrammteil teil) {

@@ -6,6 +6,7 @@
 
 #include "database/quiranDatabaseRecords.h"
 #include "foundation/QuiranArtikelliste.h"
+#include "foundation/QuiranProgrammteil.h"
 #include "foundation/QuiranXmlKonstanten.h"
 #include "foundation/Vizuruz_Converter.h"
 
@@ -63,6 +64,18 @@ QString stationshinweis(const TQuiranBLL& texte, const QLocale& locale,
                         const std::optional<t_Netzdruecke>& netz);
 // The parts whose managers list articles for the outputs.
 bool teilHatArtikelliste(t_enumProgrammteil teil);
+// A group of a document's article list: one of the part's, or, where its articles would have stood, one
+// for a part asked for that no product fits (fehlteil), which lists no article and names the part and why.
+struct t_Listengruppe {
+    t_InnerArrQuiranInputDatanorm gruppe;
+    std::optional<t_Fehlteil> fehlteil;
+};
+// The groups of liste in their order, and each part that the manager of teil names as missing
+// (fehlendeTeile) as a group of its own, before the first group of a later area.
+QList<t_Listengruppe> listengruppen(TQuiranTools* tools, t_enumProgrammteil teil,
+                                    const t_ArrQuiranInputDatanormArtikel& liste);
+// A missing part's lines in an article list: what it is and that no solution was found, then why.
+QStringList fehlteilZeilen(const TQuiranBLL& texte, const t_Fehlteil& fehlteil);
 // Whether an article's number is shown: a numeric one always; a coded article of the catalogue
 // ("FKDN65") when it has a price and a text. A placeholder of a manager has neither and stays without.
 bool zeigeArtikelnummer(const QString& nummer, bool hatPreis, const t_QuiranDatanorm& texte);

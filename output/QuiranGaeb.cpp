@@ -279,22 +279,25 @@ t_GaebInhalt TQuiranGaeb::erstelleInhalt(const t_ArrQuiranInputDatanormArtikel& 
     gesamtsumme = 0;
     anzahl_pos = 0;
     try {
+        // A part asked for that no product fits is a section of its own, without positions, whose text
+        // names it and why: a tender never leaves it out without a word.
+        const QList<t_Listengruppe> abschnitte = listengruppen(tools, programmteil, datanorm);
         qsizetype meistePositionen = 0;
-        for (const t_InnerArrQuiranInputDatanorm& abschnitt : datanorm)
-            meistePositionen = qMax(meistePositionen, abschnitt.DatanormBereich.size());
+        for (const t_Listengruppe& abschnitt : abschnitte)
+            meistePositionen = qMax(meistePositionen, abschnitt.gruppe.DatanormBereich.size());
         // The ordinal numbers have two digits per level: a hundredth section or position would read as
         // another one.
-        if (datanorm.size() > MAX_ORDNUNGSZAHL || meistePositionen > MAX_ORDNUNGSZAHL)
+        if (abschnitte.size() > MAX_ORDNUNGSZAHL || meistePositionen > MAX_ORDNUNGSZAHL)
             throw t_Abbruch{t(10103,
                               "Eine GAEB-Datei kann höchstens 99 Abschnitte mit je höchstens 99 Positionen "
                               "aufnehmen; diese Artikelliste hat <W> Abschnitte mit bis zu <X> Positionen. "
                               "Es wurde keine Datei geschrieben.")
-                                .replace(QStringLiteral("<W>"), QString::number(datanorm.size()))
+                                .replace(QStringLiteral("<W>"), QString::number(abschnitte.size()))
                                 .replace(QStringLiteral("<X>"), QString::number(meistePositionen))};
         schreibeKopf();
         TQuiranDatabaseAccess* db = tools ? tools->getDBAccess() : nullptr;
-        for (int s = 1; s <= int(datanorm.size()); ++s) {
-            const t_InnerArrQuiranInputDatanorm& abschnitt = datanorm.at(s - 1);
+        for (int s = 1; s <= int(abschnitte.size()); ++s) {
+            const t_InnerArrQuiranInputDatanorm& abschnitt = abschnitte.at(s - 1).gruppe;
             schreibeZeile(QStringLiteral("11"), ziffern(s, 2)->leftJustified(9) + QStringLiteral("N"));
             // The section of an alternative solution holds alternative positions only.
             bool alternative = false;
@@ -304,6 +307,9 @@ t_GaebInhalt TQuiranGaeb::erstelleInhalt(const t_ArrQuiranInputDatanormArtikel& 
                 alternative = teil.isAlternative;
                 schreibeTextzeilen(QStringLiteral("12"), QString(), teil.bezeichnung, 0, 70);
             }
+            if (const std::optional<t_Fehlteil>& fehlt = abschnitte.at(s - 1).fehlteil)
+                for (const QString& zeile : fehlteilZeilen(*this, *fehlt))
+                    schreibeTextzeilen(QStringLiteral("12"), QString(), zeile, 0, 70);
             for (int p = 1; p <= int(abschnitt.DatanormBereich.size()); ++p) {
                 const QString& nummer = abschnitt.DatanormBereich.at(p - 1).Artikelnummer;
                 schreibePosition(

@@ -227,6 +227,8 @@ void TQuiranTextausgabe::schreibeArtikelliste() {
         QString preis;
         QString gesamt;
         bool fremd = false;
+        // A part asked for that no product fits: it has no price to fill with dots.
+        bool fehlt = false;
     };
     struct t_Gruppe {
         QString titel;
@@ -236,11 +238,21 @@ void TQuiranTextausgabe::schreibeArtikelliste() {
     const auto betrag = [&](double wert, const QString& waehrung) {
         return QStringLiteral("%1 %2").arg(n(wert, 2), waehrung);
     };
-    for (const t_InnerArrQuiranInputDatanorm& gruppe : liste) {
+    for (const t_Listengruppe& listengruppe : listengruppen(tools, programmteil, liste)) {
         if (!db)
             break;
+        const t_InnerArrQuiranInputDatanorm& gruppe = listengruppe.gruppe;
         t_Gruppe g;
         g.titel = db->getDatanormteilBezeichnung(gruppe.Bereich, gruppe.NrIfNeeded, programmteil).bezeichnung;
+        // A part asked for that no product fits is named where its articles would stand, without a
+        // number or quantity.
+        if (listengruppe.fehlteil) {
+            t_Artikel a;
+            a.fehlt = true;
+            for (const QString& zeile : fehlteilZeilen(*this, *listengruppe.fehlteil))
+                a.texte << QStringList{zeile};
+            g.artikel.append(a);
+        }
         for (const t_QuiranInputDatanormArtikel& artikel : gruppe.DatanormBereich) {
             const t_QuiranDatanorm texte = db->datanorm(artikel.Artikelnummer, artikel.Vorgaben);
             t_Artikel a;
@@ -352,8 +364,10 @@ void TQuiranTextausgabe::schreibeArtikelliste() {
             // An article is listed with its number and quantity even when no text was asked for.
             if (text.isEmpty())
                 text.append(QString());
-            const QString preis = a.preis.isEmpty() ? QString(breiten[3], QLatin1Char('.')) : a.preis;
-            const QString gesamt = a.gesamt.isEmpty() ? QString(breiten[4], QLatin1Char('.')) : a.gesamt;
+            const QString preis =
+                a.preis.isEmpty() && !a.fehlt ? QString(breiten[3], QLatin1Char('.')) : a.preis;
+            const QString gesamt =
+                a.gesamt.isEmpty() && !a.fehlt ? QString(breiten[4], QLatin1Char('.')) : a.gesamt;
             schreibeAbsatz(zeile({a.nummer, a.menge, text.constFirst(), preis, gesamt}), false);
             for (qsizetype i = 1; i < text.size(); ++i)
                 schreibeAbsatz(zeile({QString(), QString(), text.at(i)}), false);

@@ -27,10 +27,32 @@ inline bool nenntFigur(const QString& meldung, double figur, int stellen) {
     return false;
 }
 
-// teil with one more check after every call: where the value just typed is not held, the call's message
-// names the figure that stands. A call that breaks it is reported with the rules checked after it.
+// Whether a page with stellen decimals shows steht, which a rule moved there from getippt, on the side of
+// the limit that moved it: a value moved down shows no figure above it, one moved up none below it. A limit
+// between the page's steps shows a figure beyond itself, which the field then holds as typed.
+inline bool zeigtInnerhalb(double getippt, double steht, int stellen) {
+    const double f = std::pow(10.0, stellen);
+    const double gezeigt = std::round(steht * f) / f;
+    constexpr double TOLERANZ = 1e-9;
+    if (getippt > steht)
+        return gezeigt <= steht + TOLERANZ;
+    return gezeigt >= steht - TOLERANZ;
+}
+
+// teil with two more checks after every call: where the value just typed is not held, the call's message
+// names the figure that stands, and the page shows no figure beyond the limit that moved it. A call that
+// breaks either is reported with the rules checked after it.
+// The values of the heating plant's pressure rules (its pressure page, the quick sizing's, the system
+// circuit's, the solar plant's final pressure) whose limit is still set off its field's step: pe onto
+// 0.9 × psv, 4.95 bar, which the field shows as 5.0, or onto po + 0.5 where po is derived (3.927 bar, shown
+// as 3.9); po onto pst + pd + 0.2 (7.21 bar, shown as 7.2).
+inline const QStringList HEIZUNGSDRUECKE_OHNE_GRENZANZEIGE{QStringLiteral("pe"), QStringLiteral("po")};
+
+// ohneGrenzanzeige: the values whose page may still show a limit's figure rounded beyond it; only the
+// first check holds for them.
 template <class Anlage>
-zufallstippen::t_Tippteil<Anlage> mitStehenderFigur(zufallstippen::t_Tippteil<Anlage> teil) {
+zufallstippen::t_Tippteil<Anlage> mitStehenderFigur(zufallstippen::t_Tippteil<Anlage> teil,
+                                                    const QStringList& ohneGrenzanzeige = {}) {
     const auto fehler = std::make_shared<QString>();
     teil.neu = [neu = teil.neu, fehler] {
         fehler->clear();
@@ -39,17 +61,26 @@ zufallstippen::t_Tippteil<Anlage> mitStehenderFigur(zufallstippen::t_Tippteil<An
     for (auto& w : teil.eingaben) {
         if (!w.lesen)
             continue;
-        w.setze = [setze = w.setze, lesen = w.lesen, stellen = w.stellen, name = w.name, fehler](Anlage& a,
-                                                                                                 double v) {
+        const bool grenzanzeige = !ohneGrenzanzeige.contains(w.name);
+        w.setze = [setze = w.setze, lesen = w.lesen, stellen = w.stellen, name = w.name, fehler,
+                   grenzanzeige](Anlage& a, double v) {
             const QString meldung = setze(a, v);
             const double steht = lesen(a);
-            if (fehler->isEmpty() && !meldung.isEmpty() &&
-                !zufallstippen::gleichAufStellen(v, steht, stellen) && !nenntFigur(meldung, steht, stellen))
+            const bool bewegt = !meldung.isEmpty() && !zufallstippen::gleichAufStellen(v, steht, stellen);
+            if (fehler->isEmpty() && bewegt && !nenntFigur(meldung, steht, stellen))
                 *fehler = QStringLiteral("%1 typed %2 holds %3, which the call's message does not name: %4")
                               .arg(name)
                               .arg(v)
                               .arg(steht)
                               .arg(meldung);
+            if (fehler->isEmpty() && bewegt && grenzanzeige && !zeigtInnerhalb(v, steht, stellen))
+                *fehler =
+                    QStringLiteral("%1 typed %2 holds %3, which its page shows as %4, beyond the limit: %5")
+                        .arg(name)
+                        .arg(v)
+                        .arg(steht)
+                        .arg(zahlText(steht, quint8(stellen)))
+                        .arg(meldung);
             return meldung;
         };
     }

@@ -146,8 +146,9 @@ protected:
 // values typed on a fresh plant unless a message said why not.
 TEST_P(ZufallstippenHeizung, EveryRuleHoldsAfterEveryInput) {
     region(GetParam().region);
-    const QString bericht = zt::tippprobe(mitStehenderFigur(teil(GetParam())),
-                                          {.seed = GetParam().seed, .folgen = 100, .laenge = 12});
+    const QString bericht =
+        zt::tippprobe(mitStehenderFigur(teil(GetParam()), HEIZUNGSDRUECKE_OHNE_GRENZANZEIGE),
+                      {.seed = GetParam().seed, .folgen = 100, .laenge = 12});
     EXPECT_TRUE(bericht.isEmpty()) << bericht.toStdString();
 }
 

@@ -195,6 +195,59 @@ TEST_F(ErgebnisSeite, WithoutAnySolutionOnlyNoSolutionIsShown) {
     }
 }
 
+// A vessel asked for that no product fits is named above the results, with why, so that the view shows it
+// without scrolling; where nothing at all was found, below the no-solution label. The results keep the
+// view's height.
+TEST_F(ErgebnisSeite, AVesselAskedForThatNoProductFitsIsNamedAboveTheResults) {
+    const t_Fehlteil druckseite{ABSICHERUNG_SYSTEM_NETZ, QStringLiteral("Gefäß druckseitig"),
+                                QStringLiteral("Das Sicherheitsventil 0,9 × PmaxV + H / 10 = 11,65 bar(ü) "
+                                               "liegt über den 10,0 bar(ü) jedes Gefäßes.")};
+    const QString text = QStringLiteral("Gefäß druckseitig: Keine Lösung gefunden. Das Sicherheitsventil "
+                                        "0,9 × PmaxV + H / 10 = 11,65 bar(ü) liegt über den 10,0 bar(ü) "
+                                        "jedes Gefäßes.");
+    const struct {
+        bool saugseite;
+        bool fehlt;
+    } faelle[] = {{true, true}, {false, true}, {true, false}};
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(testing::Message() << f.saugseite << f.fehlt);
+        TFakeErgebnisTeil* teil = fakeTeil(DRUCKERHOEHUNG);
+        teil->auslegung.reset();
+        if (!f.saugseite)
+            teil->saugseitig.reset();
+        if (f.fehlt)
+            teil->fehlteile = {druckseite};
+        auto s = seite(DRUCKERHOEHUNG);
+        rechne(*s);
+        EXPECT_EQ(sichtbar(*s, s->lblFehlteile), f.fehlt);
+        EXPECT_EQ(sichtbar(*s, s->lblKeineLoesung), !f.saugseite);
+        if (!f.fehlt) {
+            EXPECT_EQ(s->findChild<QWidget*>(QStringLiteral("pnlErgebnis"))->y(), 69);
+            continue;
+        }
+        EXPECT_EQ(s->lblFehlteile->text(), text);
+        const QRect fehlt = s->lblFehlteile->geometry();
+        // The whole text in its place, within the page's width.
+        EXPECT_GE(fehlt.height(), s->lblFehlteile->heightForWidth(fehlt.width()));
+        EXPECT_LE(fehlt.right(), s->width());
+        if (f.saugseite) {
+            const QWidget* ergebnis = s->findChild<QWidget*>(QStringLiteral("pnlErgebnis"));
+            EXPECT_LT(fehlt.bottom(), ergebnis->y());
+            // The suction side's tab still ends within the view.
+            EXPECT_LE(ergebnis->geometry().bottom(), EXPERTE_MIN_HOEHE);
+            EXPECT_EQ(s->height(), EXPERTE_MIN_HOEHE);
+        } else {
+            EXPECT_GT(fehlt.top(), s->lblKeineLoesung->geometry().bottom());
+        }
+        // A language switch builds the text anew from the part.
+        teil->fehlteile = {
+            {ABSICHERUNG_SYSTEM_NETZ, QStringLiteral("Pressure-side vessel"), QStringLiteral("Why.")}};
+        s->initTranslation();
+        EXPECT_TRUE(s->lblFehlteile->text().startsWith(QStringLiteral("Pressure-side vessel: ")))
+            << s->lblFehlteile->text().toStdString();
+    }
+}
+
 TEST_F(ErgebnisSeite, TheBufferStorageJoinsTheCaptionOnlyWhenThereIsOne) {
     for (const auto& [puffer, caption] :
          {std::pair{0.0000000005, "Absicherung Netz"}, std::pair{1.0, "Absicherung Netz + Pufferspeicher"}}) {

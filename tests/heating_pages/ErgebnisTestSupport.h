@@ -39,6 +39,7 @@ public:
         return {-999, QStringLiteral("Erzeuger %1").arg(nr + 1)};
     }
     double getPufferspeicher() const override { return pufferspeicher; }
+    QList<t_Fehlteil> fehlendeTeile() const override { return fehlteile; }
     TAusdehnungAnforderungen* getAnforderungen() const override { return anforderungen.get(); }
     void setNeueAnforderungen(std::unique_ptr<TAusdehnungAnforderungen> neue) override {
         anforderungen = std::move(neue);
@@ -53,6 +54,8 @@ public:
     std::optional<t_Gefaessvorgabe> vorgabeDruckseitig;
     std::optional<t_Gefaessvorgabe> vorgabeSaugseitig;
     bool loesungVorhanden = true;
+    // What the part names as asked for and not found; none by default.
+    QList<t_Fehlteil> fehlteile;
     bool einzelabsicherung = false;
     double pufferspeicher = 0.0;
     // Every calculation makes the generators' sizings anew, as a real one may.

@@ -144,10 +144,10 @@ TEST_F(DruckerhoehungSeiten, ThePressuresPageShowsCorrectionsAndColoursATypedCut
 
     // The cut-out stops below the pressure-side valve of 0.9 x 4 bar + 50 m head = 8.6 bar, at the final
     // pressure every vessel keeps below its valve: 0.9 x 8.6 = 7.74 bar, which the pumps reach from the
-    // mains' minimum (3.5 bar + 50 m).
+    // mains' minimum (3.5 bar + 50 m), on the field's step below it as the field shows it.
     tippe(s->ausschaltdruck.edt, QStringLiteral("15"));
     ASSERT_EQ(meldungen().size(), 2);
-    EXPECT_TRUE(meldungen().last().contains(QStringLiteral("pA ≤ 0.9 × (0.9 × PmaxV + H / 10) = 7.74")))
+    EXPECT_TRUE(meldungen().last().contains(QStringLiteral("pA ≤ 0.9 × (0.9 × PmaxV + H / 10) = 7.7 ")))
         << meldungen().last().toStdString();
     EXPECT_EQ(s->ausschaltdruck.edt->text(), QStringLiteral("7.7"));
 }

@@ -181,10 +181,11 @@ TEST_F(ErdwaermequelleSeiten, AHeatPumpsRowTakesChangedValuesOnlyAndRefusesAnEva
     ASSERT_EQ(meldungen().size(), 1);
     EXPECT_EQ(meldungen().first(),
               QStringLiteral("Ungültiger Wert. Zulässig ist Verdampferleistung ≤ (1 − 1 / "
-                             "10.0) × Wärmeleistung = 11.25 kW."));
-    // The refusal sets the limit it names, as the COP's does.
-    EXPECT_EQ(z->edtVerdampferleistung->text(), QStringLiteral("11.3"));
-    EXPECT_NEAR(pumpen()->getPumpe(0)->getVerdampferleistung(), 12.5 * 0.9, 1e-9);
+                             "10.0) × Wärmeleistung = 11.2 kW."));
+    // The refusal sets the limit it names, as the COP's does: 0.9 × 12.5 = 11.25 on the field's step below
+    // it, so that the field shows no figure above the limit.
+    EXPECT_EQ(z->edtVerdampferleistung->text(), QStringLiteral("11.2"));
+    EXPECT_NEAR(pumpen()->getPumpe(0)->getVerdampferleistung(), 11.2, 1e-9);
 }
 
 TEST_F(ErdwaermequelleSeiten, TheHeatPumpTotalsShowPowersWithOneDecimalAndTheContentWithout) {

@@ -6,18 +6,22 @@
 #include "ModulAusgabeSupport.h"
 #include "ModulTestSupport.h"
 
+#include "common/GaebPruefung.h"
 #include "common/LocaleWahl.h"
 #include "common/PelmTestSupport.h"
 #include "database/quiranDatabaseRecords.h"
 #include "database/quiranPelm.h"
 #include "foundation/QuiranProjekt.h"
 #include "foundation/QuiranRegelmeldung.h"
+#include "foundation/QuiranSpracheinstellungen.h"
 #include "foundation/Vizuruz_Converter.h"
 #include "heating/AusdehnungAuslegung.h"
 #include "heating/AusdehnungDruecke.h"
 #include "modules/DruckerhoehungBerechnung.h"
 #include "output/QuiranAusdruckXML.h"
 #include "output/QuiranAusgabeDialoge.h"
+#include "output/QuiranGaeb.h"
+#include "output/QuiranMainKurzuebersicht.h"
 #include "output/QuiranTextausgabe.h"
 #include "output/wndQuiranMainAusgabe.h"
 #include "shell/Quiran4Abbildung.h"
@@ -36,6 +40,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <optional>
 
 namespace {
 
@@ -62,6 +67,27 @@ protected:
         m->getDruecke()->setMinVersorgungsdruck(1.5);
         m->getDruecke()->setEinschaltdruck(3.0);
         return m;
+    }
+    // The part's rows of the printout in the list (blatt false) or the data-sheet layout: the label, value
+    // and unit cells joined by "|", and whether the row is marked.
+    struct t_Druckzeile {
+        QString zellen;
+        bool markiert = false;
+    };
+    QList<t_Druckzeile> druckzeilen(bool blatt) {
+        t_AusdruckOptionen o = optionen();
+        o.ausdruckAlt = blatt;
+        TAusdruckXML inhalt(tools, DRUCKERHOEHUNG, false, o);
+        QList<t_Druckzeile> zeilen;
+        for (const TRecElements1& e : inhalt.Content().druckerhoehung1.content1)
+            for (const TRecContent1& z : e.line)
+                zeilen.append(
+                    {QStringLiteral("%1|%2|%3").arg(z.cols[0].value, z.cols[1].value, z.cols[2].value),
+                     z.marked});
+        for (const TRecContent2& z : inhalt.Content().druckerhoehung2.content1)
+            zeilen.append({QStringLiteral("%1|%2|%3").arg(z.cols[0].value, z.cols[2].value, z.cols[3].value),
+                           z.marked});
+        return zeilen;
     }
     // The output page, computed as the navigation computes it on entry.
     TfrmMainAusgabe* ausgabeseite() { return ausgabeseiteDes(DRUCKERHOEHUNG, seite); }
@@ -200,9 +226,10 @@ TEST_F(Druckerhoehung, ATypedCutOutStaysInTheBandOfTheControlAndBelowWhatThePump
         {KASKADE, 4.0, 50, 17.0, 6.5, "Ungültiger Wert. Zulässig ist pA ≤ PminV + H / 10 = 6,5 bar(ü).",
          true},
         // A weak mains maximum: the pressure-side valve of 0.9 × 2 + 5 = 6.8 bar allows 0.9 × 6.8 = 6.12 bar,
-        // below the 6.5 bar the pumps reach; 0.9 × 2 + 2.2 = 4 bar allows 4 − 0.5 = 3.5 bar.
-        {KASKADE, 2.0, 50, 17.0, 6.12,
-         "Ungültiger Wert. Zulässig ist pA ≤ 0,9 × (0,9 × PmaxV + H / 10) = 6,12 bar(ü).", true},
+        // below the 6.5 bar the pumps reach, which the field's 0.1 bar shows as 6.1 below it; 0.9 × 2 + 2.2 =
+        // 4 bar allows 4 − 0.5 = 3.5 bar.
+        {KASKADE, 2.0, 50, 17.0, 6.1,
+         "Ungültiger Wert. Zulässig ist pA ≤ 0,9 × (0,9 × PmaxV + H / 10) = 6,1 bar(ü).", true},
         {KASKADE, 2.0, 22, 17.0, 3.5,
          "Ungültiger Wert. Zulässig ist pA ≤ 0,9 × PmaxV + H / 10 − 0,5 = 3,5 bar(ü).", true},
     };
@@ -229,6 +256,76 @@ TEST_F(Druckerhoehung, ATypedCutOutStaysInTheBandOfTheControlAndBelowWhatThePump
 // A lower mains minimum, maximum or head lowers the highest cut-out: a cut-out above it comes down with it,
 // with the message that names the rule and the figure it was set to, so that the pumps reach it and the
 // vessel is never sized for a final pressure its valve does not allow.
+// A field never shows a figure beyond the limit its message names: limits that the valve's share puts
+// between the steps of 0.1 bar are set on the step below them, and the message names that figure.
+TEST_F(Druckerhoehung, ALimitBetweenTheFieldsStepsIsSetOnTheStepInsideIt) {
+    const struct {
+        const char* fall;
+        std::function<t_DialogueForPermission(TDruckerhoehungDruecke&)> tippe;
+        std::function<double(const TDruckerhoehungDruecke&)> lies;
+        double erwartet;
+        const char* meldung;
+    } faelle[] = {
+        // 0.9 × (0.9 × 5 + 17.6 − 5) − 0.5 = 14.89, which a field of 0.1 bar showed as 14.9.
+        {"cut-in 16", [](TDruckerhoehungDruecke& d) { return d.setEinschaltdruck(16.0); },
+         [](const TDruckerhoehungDruecke& d) { return d.getEinschaltdruck(); }, 14.8,
+         "Ungültiger Wert. Zulässig ist pE ≤ 0,9 × (0,9 × PmaxV + 17,6 − PmaxV) − 0,5 = 14,8 bar(ü)."},
+        // 0.9 × (0.9 × 5 + 126 / 10) = 15.39, shown as 15.4 before.
+        {"head 126, cut-in 14.8, cut-out 16",
+         [](TDruckerhoehungDruecke& d) {
+             d.setMaxFoerderhoehe(126);
+             d.setEinschaltdruck(14.8);
+             return d.setAusschaltdruck(16.0, false);
+         },
+         [](const TDruckerhoehungDruecke& d) { return d.getAusschaltdruck(); }, 15.3,
+         "Ungültiger Wert. Zulässig ist pA ≤ 0,9 × (0,9 × PmaxV + H / 10) = 15,3 bar(ü)."},
+    };
+    const TLocaleWahl deutsch(QLocale(QLocale::German, QLocale::Germany));
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.fall);
+        TDruckerhoehungDruecke& d = *ausVorlage()->getDruecke();
+        d.setMinVersorgungsdruck(4.0);
+        d.setMaxVersorgungsdruck(5.0);
+        ASSERT_DOUBLE_EQ(d.getMaxVersorgungsdruck(), 5.0);
+        const t_DialogueForPermission D = f.tippe(d);
+        EXPECT_NEAR(f.lies(d), f.erwartet, 1e-9);
+        EXPECT_TRUE(D.translation.startsWith(QString::fromUtf8(f.meldung))) << D.translation.toStdString();
+    }
+}
+
+// A refusal of one value leaves another typed value alone where a value within the limits keeps both: a
+// head typed below its least goes up as far as keeps a typed cut-out (7.2 bar from a mains' minimum of
+// 3 bar takes 42 mWS, where the least head of the cut-in 6.2 is 37 mWS). A proposed cut-out follows the
+// least head, and a typed one that the house's highest head cannot keep moves, told.
+TEST_F(Druckerhoehung, ARefusedHeadGoesUpAsFarAsKeepsATypedCutOut) {
+    const struct {
+        std::optional<double> ausschalt;
+        double maxVersorgung;
+        int hoehe;
+        double erwartet;
+        const char* meldung;
+    } faelle[] = {
+        {7.2, 6.0, 42, 7.2, "Ungültiger Wert. Zulässig ist H ≥ (pA − PminV) × 10 = 42 mWS."},
+        {std::nullopt, 6.0, 37, 6.7, "Ungültiger Wert. Zulässig ist H ≥ (pE + 0,5 − PminV) × 10 = 37 mWS."},
+    };
+    const TLocaleWahl deutsch(QLocale(QLocale::German, QLocale::Germany));
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.erwartet);
+        TDruckerhoehungDruecke& d = *ausVorlage()->getDruecke();
+        d.setMinVersorgungsdruck(3.0);
+        d.setMaxVersorgungsdruck(f.maxVersorgung);
+        d.setMaxFoerderhoehe(60);
+        d.setEinschaltdruck(6.2);
+        if (f.ausschalt)
+            d.setAusschaltdruck(*f.ausschalt, false);
+        ASSERT_EQ(d.isManualAusschaltdruck(), f.ausschalt.has_value());
+        const t_DialogueForPermission D = d.setMaxFoerderhoehe(30);
+        EXPECT_EQ(d.getMaxFoerderhoehe(), f.hoehe);
+        EXPECT_NEAR(d.getAusschaltdruck(), f.erwartet, 1e-9);
+        EXPECT_TRUE(D.translation.startsWith(QString::fromUtf8(f.meldung))) << D.translation.toStdString();
+    }
+}
+
 TEST_F(Druckerhoehung, TheCutOutFollowsItsHighestWhenMainsOrHeadAreLowered) {
     const struct {
         const char* fall;
@@ -241,7 +338,7 @@ TEST_F(Druckerhoehung, TheCutOutFollowsItsHighestWhenMainsOrHeadAreLowered) {
         {"head lowered", [](TDruckerhoehungDruecke& d) { return d.setMaxFoerderhoehe(40); }, 5.5,
          "pA ≤ PminV + H / 10"},
         {"mains maximum lowered", [](TDruckerhoehungDruecke& d) { return d.setMaxVersorgungsdruck(2.0); },
-         7.02, "pA ≤ 0,9 × (0,9 × PmaxV + H / 10)"},
+         7.0, "pA ≤ 0,9 × (0,9 × PmaxV + H / 10)"},
     };
     const TLocaleWahl deutsch(QLocale(QLocale::German, QLocale::Germany));
     for (const auto& f : faelle) {
@@ -291,7 +388,7 @@ TEST_F(Druckerhoehung, ThePumpsReachTheCutOutAndThePressureSideVesselKeepsItsMar
              d.setMaxVersorgungsdruck(2.0);
              d.setAusschaltdruck(16.0, false);
          },
-         "50 / 6.12 / 6.8"},
+         "50 / 6.1 / 6.8"},
         {"low head, mains maximum 2",
          [](TDruckerhoehungDruecke& d) {
              d.setMinVersorgungsdruck(1.5);
@@ -839,6 +936,147 @@ TEST_F(Druckerhoehung, TheTemplatePartReachesThePrintoutTheReportAndTheTender) {
     EXPECT_TRUE(pdfInhalt.contains(r.ergebnisArtNrSaug)) << r.ergebnisArtNrSaug.toStdString();
 }
 
+// A pressure-side vessel asked for that no vessel fits (its valve lies above the 10 bar every vessel
+// stands) is named with why and what would let one fit on every document that would carry it: the
+// report's data and article list, the printout in both layouts and its article list, the short overview
+// and the tender. With a lower mains maximum the vessel is sized, and nothing is named.
+TEST_F(Druckerhoehung, APressureSideVesselThatNoProductFitsIsNamedWithItsCauseOnEveryDocument) {
+    TLocaleWahl locale(QLocale(QLocale::German, QLocale::Germany));
+    const QString grund = QStringLiteral(
+        "Das Sicherheitsventil 0,9 × PmaxV + H / 10 = 11,65 bar(ü) liegt über den 10,0 bar(ü) jedes Gefäßes. "
+        "Ein Gefäß findet sich mit PmaxV ≤ 6,6 bar(ü) oder H ≤ 23 mWS. Wird das Gefäß nicht gebraucht, "
+        "nehmen Sie „Schalthäufigkeit der Druckerhöhungsanlage reduzieren (Wasserspeicher auf der "
+        "Druckseite)“ zurück.");
+    const QString keine = QStringLiteral("Keine Lösung gefunden");
+    for (const double maxVersorgung : {8.5, 6.5}) {
+        SCOPED_TRACE(maxVersorgung);
+        const bool fehlt = maxVersorgung > 7.0;
+        TDruckerhoehungBerechnung* m = ausVorlage();
+        TDruckerhoehungDruecke& d = *m->getDruecke();
+        ASSERT_EQ(m->getEingabe()->getPumpenregelung(), KASKADE);
+        d.setMinVersorgungsdruck(4.0);
+        d.setMaxVersorgungsdruck(maxVersorgung);
+        d.setMaxFoerderhoehe(40);
+        d.setEinschaltdruck(5.5);
+        ASSERT_DOUBLE_EQ(d.getMinVersorgungsdruck(), 4.0);
+        ASSERT_DOUBLE_EQ(d.getMaxVersorgungsdruck(), maxVersorgung);
+        ASSERT_EQ(d.getMaxFoerderhoehe(), 40);
+        ASSERT_DOUBLE_EQ(d.getEinschaltdruck(), 5.5);
+        ASSERT_TRUE(m->getAnforderungen()->getWasserspeicherDruckseite());
+        TfrmMainAusgabe* s = ausgabeseite();
+        ASSERT_TRUE(s);
+        const t_Ausgabe_Druckerhoehung r = m->berechneAusgabedaten(false);
+        ASSERT_TRUE(m->getAuslegung(DRUCKSEITIG));
+        EXPECT_EQ(r.ergebnisDruckseitig, !fehlt);
+        EXPECT_TRUE(r.ergebnisSaugseitig);
+        const QList<t_Fehlteil> fehlteile = m->fehlendeTeile();
+        const QList<t_Fehlteil> soll{{ABSICHERUNG_SYSTEM_NETZ, QStringLiteral("Gefäß druckseitig"), grund}};
+        EXPECT_EQ(fehlteile, fehlt ? soll : QList<t_Fehlteil>());
+        EXPECT_EQ(r.fehltDruck, fehlt ? grund : QString());
+        EXPECT_TRUE(r.fehltSaug.isEmpty());
+        // Documents set long lines anew: they are compared with their blanks and line ends folded.
+        const auto flach = [](const QString& text) { return text.simplified(); };
+        const auto nenntGrund = [&](const QString& text) {
+            const QString f = flach(text);
+            return f.contains(QStringLiteral("11,65 bar(ü) liegt über den 10,0 bar(ü) jedes Gefäßes.")) &&
+                   f.contains(
+                       QStringLiteral("Ein Gefäß findet sich mit PmaxV ≤ 6,6 bar(ü) oder H ≤ 23 mWS."));
+        };
+
+        const QString bericht = TQuiranTextausgabe(tools, 72, 8, DRUCKERHOEHUNG, optionen()).text();
+        EXPECT_EQ(nenntGrund(bericht), fehlt) << bericht.toStdString();
+        // In the data, under the side's heading, and in the article list in the side's group.
+        EXPECT_EQ(flach(bericht).contains(QStringLiteral("Ausdehnungsgefäß auf der Druckseite %1: Das "
+                                                         "Sicherheitsventil")
+                                              .arg(keine)),
+                  fehlt)
+            << bericht.toStdString();
+        EXPECT_EQ(flach(bericht).count(QStringLiteral("Gefäß druckseitig: %1").arg(keine)), fehlt ? 1 : 0)
+            << bericht.toStdString();
+
+        for (const bool blatt : {false, true}) {
+            SCOPED_TRACE(blatt);
+            QStringList markiert;
+            for (const t_Druckzeile& z : druckzeilen(blatt))
+                if (z.markiert)
+                    markiert << z.zellen.section(u'|', 0, 0);
+            EXPECT_EQ(markiert, fehlt
+                                    ? QStringList{blatt ? grund : QStringLiteral("%1: %2").arg(keine, grund)}
+                                    : QStringList());
+            t_AusdruckOptionen o = optionen();
+            o.ausdruckAlt = blatt;
+            TAusdruckXML inhalt(tools, DRUCKERHOEHUNG, false, o);
+            inhalt.openDatanorm();
+            const QList<TRecDatanormElement>& gruppen = inhalt.Content().datanorm.elements;
+            ASSERT_FALSE(gruppen.isEmpty());
+            // The pressure side's group comes first, as where its vessel would stand.
+            const QStringList mangel{QStringLiteral("Gefäß druckseitig: %1").arg(keine), grund};
+            EXPECT_EQ(gruppen.constFirst().products.constFirst().mangel, fehlt ? mangel : QStringList());
+            EXPECT_EQ(gruppen.size(), 2);
+        }
+
+        QStringList uebersicht;
+        for (const t_KurzuebersichtElement& e : TMainKurzuebersicht(tools, DRUCKERHOEHUNG).getTabelle())
+            uebersicht << QStringLiteral("%1 %2").arg(e.Bezeichnung, e.Wert);
+        EXPECT_EQ(nenntGrund(uebersicht.join(u' ')), fehlt) << uebersicht.join(u'\n').toStdString();
+
+        TQuiranGaeb gaeb(tools, optionen(), false, QDateTime(QDate(2026, 3, 9), QTime(14, 30)));
+        const t_GaebInhalt tender = gaeb.erstelleInhalt(m->aktuelleArtikelliste(true), DRUCKERHOEHUNG);
+        ASSERT_TRUE(tender.ok()) << tender.fehler.toStdString();
+        const t_GaebPruefung pruefung = pruefeGaeb(TQuiranGaeb::dateiInhalt(tender.text));
+        EXPECT_TRUE(pruefung.fehler.isEmpty()) << pruefung.fehler.toStdString();
+        EXPECT_EQ(tender.text.contains(QStringLiteral("Gefäß druckseitig: %1").arg(keine)), fehlt)
+            << tender.text.toStdString();
+
+        QString pdf;
+        ASSERT_NO_FATAL_FAILURE(druckeInPdf(tools, DRUCKERHOEHUNG, m->druckFuerDS(), optionen(),
+                                            dir.filePath(QStringLiteral("fehlt.pdf")), pdf));
+        EXPECT_EQ(flach(pdf).contains(QStringLiteral("Gefäß druckseitig: %1").arg(keine)), fehlt)
+            << pdf.toStdString();
+        EXPECT_EQ(flach(pdf).contains(QStringLiteral("11,65 bar(ü)")), fehlt) << pdf.toStdString();
+    }
+}
+
+// The cause is written in the user's language and number format.
+TEST_F(Druckerhoehung, AVesselThatNoProductFitsIsNamedInTheUsersLanguage) {
+    const struct {
+        int sprache;
+        QLocale locale;
+        const char* was;
+        const char* anfang;
+    } faelle[] = {
+        {1, QLocale(QLocale::German, QLocale::Germany), "Gefäß druckseitig",
+         "Das Sicherheitsventil 0,9 × PmaxV + H / 10 = 11,65 bar(ü) liegt über den 10,0 bar(ü) jedes "
+         "Gefäßes. Ein Gefäß findet sich mit PmaxV ≤ 6,6 bar(ü) oder H ≤ 23 mWS."},
+        {2, QLocale(QLocale::English, QLocale::UnitedKingdom), "Pressure-side vessel",
+         "The safety valve 0.9 × PmaxV + H / 10 = 11.65 bar(g) lies above the 10.0 bar(g) of every vessel. "
+         "A vessel is found with PmaxV ≤ 6.6 bar(g) or H ≤ 23 mWC."},
+        {3, QLocale(QLocale::Czech, QLocale::CzechRepublic), "Nádoba na výtlaku",
+         "Pojistný ventil 0,9 × PmaxV + H / 10 = 11,65 bar(p) leží nad 10,0 bar(p) každé nádoby."},
+    };
+    TLocaleWahl locale(QLocale::c());
+    TQuiranSpracheinstellungen* sprachen = tools->getSpracheinstellungen();
+    const t_SpracheZuID alt = sprachen->getSprache();
+    TDruckerhoehungBerechnung* m = ausVorlage();
+    TDruckerhoehungDruecke& d = *m->getDruecke();
+    d.setMinVersorgungsdruck(4.0);
+    d.setMaxVersorgungsdruck(8.5);
+    d.setMaxFoerderhoehe(40);
+    d.setEinschaltdruck(5.5);
+    m->berechneLoesung();
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.sprache);
+        sprachen->aendereRegionUndSprache(sprachen->getRegion(), quiranSprachen().at(f.sprache));
+        locale.setze(f.locale);
+        const QList<t_Fehlteil> fehlteile = m->fehlendeTeile();
+        ASSERT_EQ(fehlteile.size(), 1);
+        EXPECT_EQ(fehlteile.constFirst().was, QString::fromUtf8(f.was));
+        EXPECT_TRUE(fehlteile.constFirst().grund.startsWith(QString::fromUtf8(f.anfang)))
+            << fehlteile.constFirst().grund.toStdString();
+    }
+    sprachen->aendereRegionUndSprache(sprachen->getRegion(), alt);
+}
+
 // What the installer needs of each side stands beside its vessel on every document: the nominal volume
 // the side was sized for and the pre-pressure its vessel is set to, also in the vessel's own article text
 // where the catalogue names only the factory's. A storage volume is listed only where the vessel is sized
@@ -877,15 +1115,9 @@ TEST_F(Druckerhoehung, EachSidesVesselComesWithItsRequiredVolumeAndThePrePressur
     // The printout's content in both layouts.
     for (const bool blatt : {false, true}) {
         SCOPED_TRACE(blatt);
-        t_AusdruckOptionen o = optionen();
-        o.ausdruckAlt = blatt;
-        TAusdruckXML inhalt(tools, DRUCKERHOEHUNG, false, o);
         QStringList zeilen;
-        for (const TRecElements1& e : inhalt.Content().druckerhoehung1.content1)
-            for (const TRecContent1& z : e.line)
-                zeilen << QStringLiteral("%1|%2|%3").arg(z.cols[0].value, z.cols[1].value, z.cols[2].value);
-        for (const TRecContent2& z : inhalt.Content().druckerhoehung2.content1)
-            zeilen << QStringLiteral("%1|%2|%3").arg(z.cols[0].value, z.cols[2].value, z.cols[3].value);
+        for (const t_Druckzeile& z : druckzeilen(blatt))
+            zeilen << z.zellen;
         for (const QString& erwartet : {QStringLiteral("Erforderliches Nennvolumen|385|Liter"),
                                         QStringLiteral("Erforderliches Nennvolumen|500|Liter"),
                                         QStringLiteral("Einzustellender Vordruck|3,5|bar(ü)"),

@@ -353,7 +353,8 @@ TEST_F(Erdwaermequelle, AHeatPumpsCopAndEvaporatorPowerFollowEachOther) {
         double kennzahl;
     } faelle[] = {
         {8.0, nullptr, 8.0, 5.0},
-        {6.0, "Verdampferleistung ≥ (1 − 1 / 3.0) × Wärmeleistung = 6.667 kW", 20.0 / 3.0, 3.0},
+        // The lowest COP's 6.667 kW on the field's 0.1 kW inside the range, as the field shows it.
+        {6.0, "Verdampferleistung ≥ (1 − 1 / 3.0) × Wärmeleistung = 6.7 kW", 6.7, 10.0 / 3.3},
         {8.0, nullptr, 8.0, 5.0},
         {9.5, "Verdampferleistung ≤ (1 − 1 / 10.0) × Wärmeleistung = 9.0 kW", 9.0, 10.0},
         {9.0, nullptr, 9.0, 10.0},
@@ -371,13 +372,14 @@ TEST_F(Erdwaermequelle, AHeatPumpsCopAndEvaporatorPowerFollowEachOther) {
         EXPECT_FALSE(p->isKennzahlBekannt());
     }
     // Raising the output keeps the entered evaporator power while the COP stays within its limits: at
-    // 12 kW it is 4; at 20 kW it would be 1.8, so the evaporator power rises to COP 3, with a message.
+    // 12 kW it is 4; at 20 kW it would be 1.8, so the evaporator power rises to COP 3 (13.33 kW) on the
+    // field's step above, with a message.
     EXPECT_FALSE(p->setHeizleistung(12.0).haveToShow);
     EXPECT_DOUBLE_EQ(p->getVerdampferleistung(), 9.0);
     EXPECT_NEAR(p->getLeistungskennzahl(), 4.0, 1e-12);
     EXPECT_TRUE(p->setHeizleistung(20.0).haveToShow);
-    EXPECT_NEAR(p->getVerdampferleistung(), 20.0 * 2.0 / 3.0, 1e-12);
-    EXPECT_NEAR(p->getLeistungskennzahl(), 3.0, 1e-12);
+    EXPECT_NEAR(p->getVerdampferleistung(), 13.4, 1e-12);
+    EXPECT_NEAR(p->getLeistungskennzahl(), 20.0 / 6.6, 1e-12);
     p->setLeistungskennzahl(5.0);
     EXPECT_TRUE(p->isKennzahlBekannt());
     EXPECT_DOUBLE_EQ(p->getVerdampferleistung(), 16.0);
@@ -417,7 +419,7 @@ TEST_F(Erdwaermequelle, LoweringTheOutputBelowTheEnteredEvaporatorPowerNeverGive
         {7.0, 6.3, "≤|10.0|6.3"},   // below the entered 8 kW: lowered to the output at COP 10
         {8.0, 7.2, "≤|10.0|7.2"},   // equal: no COP at all
         {0.0, 0.0, "≤|10.0|0.0"},   // no output: no evaporator power
-        {8.5, 7.65, "≤|10.0|7.7"},  // COP 17 above the limit: lowered to COP 10
+        {8.5, 7.6, "≤|10.0|7.6"},   // COP 17 above the limit: lowered to COP 10's 7.65 on the step below
         {30.0, 20.0, "≥|3.0|20.0"}, // COP 1.5 below the limit: raised to COP 3
         {10.0, 8.0, nullptr},       // COP 5: kept
     };

@@ -159,7 +159,8 @@ TEST_F(KaltwassernetzEingabe, TemperatureSettersKeepTheOrderAndThePartsLimits) {
         bool meldungFrostschutz;
         bool meldungVorlauf;
     };
-    const double grenze30 = gefrierpunkt(0.3);
+    // The freezing point on the field's step above it, which the field shows as it is.
+    const double grenze30 = rundeHochAufStellen(gefrierpunkt(0.3), 1);
     const Fall faelle[] = {
         {"glycol 10 becomes 25", KALTWASSERNETZ, 10.0, 6.0, 25.0, 6.0, true, false},
         {"chilled water takes a flow of 40", KALTWASSERNETZ, 0.0, 40.0, 0.0, 40.0, false, false},
@@ -240,7 +241,8 @@ TEST_F(KaltwassernetzEingabe, ATemperatureRaisedToTheFreezingPointSaysSo) {
     for (const auto& f : faelle) {
         SCOPED_TRACE(testing::Message() << f.symbol << " " << f.eingabe << " with " << f.frostschutz << " %");
         auto t = temperaturen(f.teil, f.frostschutz, 6.0, 12.0, 4.0, 15.0);
-        const double grenze = gefrierpunkt(f.frostschutz / 100.0);
+        // The freezing point on the field's step above it, so that the field shows no figure below it.
+        const double grenze = rundeHochAufStellen(gefrierpunkt(f.frostschutz / 100.0), 1);
         ASSERT_GT(grenze, f.eingabe);
         const t_DialogueForPermission d = f.vorlauf ? t->setVorlauf(f.eingabe) : t->setSystemMin(f.eingabe);
         EXPECT_NEAR(f.vorlauf ? t->getVorlauf() : t->getSystemMin(), grenze, 1e-9);
@@ -254,11 +256,12 @@ TEST_F(KaltwassernetzEingabe, ATemperatureRaisedToTheFreezingPointSaysSo) {
     // A temperature at or above the freezing point is not refused; the lowest temperature above the new
     // flow comes down to it, and that alone is told.
     auto t = temperaturen(KALTWASSERNETZ, 34.0);
-    EXPECT_EQ(t->setVorlauf(gefrierpunkt(0.34)).translation,
+    const double frost34 = rundeHochAufStellen(gefrierpunkt(0.34), 1);
+    EXPECT_EQ(t->setVorlauf(frost34).translation,
               QStringLiteral(
                   "Der Wert Minimale Systemtemperatur wurde nach der Regel tsmin ≤ tvk auf %1 °C gesetzt.")
-                  .arg(QLocale().toString(gefrierpunkt(0.34), 'f', 1)));
-    EXPECT_FALSE(t->setSystemMin(gefrierpunkt(0.34)).haveToShow);
+                  .arg(QLocale().toString(frost34, 'f', 1)));
+    EXPECT_FALSE(t->setSystemMin(frost34).haveToShow);
 }
 
 TEST_F(KaltwassernetzEingabe, StoredTemperaturesStayAsStoredAndTemplateValuesPassTheSetters) {

@@ -709,7 +709,7 @@ TEST_F(RegelnJederReihenfolge, TheFoundCasesKeepTheirRulesAndTellTheirMoves) {
                      .arg(p->getLeistungskennzahl());
              return m;
          },
-         QStringLiteral("Verdampferleistung ≥ (1 − 1 / 3,0) × Wärmeleistung"), "66.7 / 3"},
+         QStringLiteral("Verdampferleistung ≥ (1 − 1 / 3,0) × Wärmeleistung"), "66.7 / 3.003"},
         {"chilled water: a typed reserve that the pipe list's content replaces",
          [](RegelnJederReihenfolge& t, QString& f) {
              auto s = kaltwasservorlageteil(t.tools).neu();
@@ -790,7 +790,7 @@ TEST_F(RegelnJederReihenfolge, TheFoundCasesKeepTheirRulesAndTellTheirMoves) {
              },
              [](D& a) { return a.d->setMaxFoerderhoehe(30); }),
          QStringLiteral("Zulässig ist H ≥ ((pE + 0,5) / 0,9 − 0,9 × PmaxV) × 10 = 59 mWS."),
-         "8 / 59 / 8.55 / 0"},
+         "8 / 59 / 8.5 / 0"},
         {"pressure boosting: the highest cut-in the highest head leaves",
          druckerhoehungsfall([](D& a) { a.d->setMaxVersorgungsdruck(10.0); },
                              [](D& a) { return a.d->setEinschaltdruck(15.5); }),
@@ -851,18 +851,36 @@ TEST_F(RegelnJederReihenfolge, TheFoundCasesKeepTheirRulesAndTellTheirMoves) {
              return m;
          },
          QString(), "8 / 1"},
-        // A refusal sets the limit its message names, as the COP's does.
+        // A refusal sets the limit its message names, as the COP's does: 6.667 kW on the field's step inside
+        // the COP range, which the field shows as the message names it.
         {"heat pump: evaporator output 5 below the lowest COP's",
          [](RegelnJederReihenfolge& t, QString& f) {
              auto p = waermepumpenteil(t.tools, false).neu();
              const QString m = text(p->setVerdampferleistung(5.0, false));
-             f = QStringLiteral("%1 / %2")
-                     .arg(p->getVerdampferleistung(), 0, 'f', 1)
+             f = QStringLiteral("%1 / %2").arg(p->getVerdampferleistung()).arg(p->isKennzahlBekannt());
+             return m;
+         },
+         QStringLiteral("Zulässig ist Verdampferleistung ≥ (1 − 1 / 3,0) × Wärmeleistung = 6,7 kW."),
+         "6.7 / 0"},
+        // Without an output no evaporator output gives a COP: the one refused leaves the typed COP alone,
+        // and the next output takes its evaporator output from it.
+        {"heat pump: heat output 0; evaporator 4; heat output 10",
+         [](RegelnJederReihenfolge& t, QString& f) {
+             auto p = waermepumpenteil(t.tools, true).neu();
+             p->setLeistungskennzahl(4.0);
+             p->setHeizleistung(0.0);
+             const QString m = text(p->setVerdampferleistung(4.0, false));
+             const double kennzahl = p->getLeistungskennzahl();
+             p->setHeizleistung(10.0);
+             f = QStringLiteral("%1 / %2 / %3 / %4")
+                     .arg(kennzahl)
+                     .arg(p->getLeistungskennzahl())
+                     .arg(p->getVerdampferleistung())
                      .arg(p->isKennzahlBekannt());
              return m;
          },
-         QStringLiteral("Zulässig ist Verdampferleistung ≥ (1 − 1 / 3,0) × Wärmeleistung = 6,667 kW."),
-         "6.7 / 0"},
+         QStringLiteral("Zulässig ist Verdampferleistung ≤ (1 − 1 / 10,0) × Wärmeleistung = 0,0 kW."),
+         "4 / 4 / 7.5 / 1"},
         {"water heater: pa 8.5",
          [](RegelnJederReihenfolge& t, QString& f) {
              auto w = wassererwaermerteil(t.tools).neu();

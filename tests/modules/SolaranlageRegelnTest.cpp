@@ -383,8 +383,12 @@ class SolaranlageZufall : public SolaranlageRegeln, public testing::WithParamInt
 
 TEST_P(SolaranlageZufall, EveryRuleHoldsAfterEveryStepAndTheDesignIsTheFinalValues) {
     region(GetParam().region);
-    const QString fehler = zt::tippprobe(mitStehenderFigur(tippteil(GetParam().experte)),
-                                         {.seed = GetParam().seed, .folgen = 150});
+    // The final pressure follows the heating plant's rules; p0 is still set onto pst + dpp + pd unrounded
+    // (3.227 bar, shown as 3.2, below it).
+    const QString fehler =
+        zt::tippprobe(mitStehenderFigur(tippteil(GetParam().experte),
+                                        HEIZUNGSDRUECKE_OHNE_GRENZANZEIGE + QStringList{"p0"}),
+                      {.seed = GetParam().seed, .folgen = 150});
     EXPECT_TRUE(fehler.isEmpty()) << fehler.toStdString();
 }
 

@@ -251,7 +251,8 @@ TEST_F(Solaranlage, GlycolOfTooLittleShareIsRaisedAndTheLowestTemperatureFollows
         double erwartet;
         int meldung;
         const char* tsmin;
-    } faelle[] = {{10.0, 25.0, 1190, "-13.6"},
+    } faelle[] = {// The freezing point of 25 % (-13.58 °C) on the field's step above it.
+                  {10.0, 25.0, 1190, "-13.5"},
                   {0.0, 0.0, 0, "2.0"},
                   {60.0, 50.0, 333, nullptr},
                   {30.0, 30.0, 0, nullptr}};
@@ -278,7 +279,7 @@ TEST_F(Solaranlage, GlycolOfTooLittleShareIsRaisedAndTheLowestTemperatureFollows
     t.setMinSystemtemperatur(-30.0);
     EXPECT_DOUBLE_EQ(t.getMinSystemtemperatur(), -30.0);
     t.setFrostschutz(25.0);
-    EXPECT_NEAR(t.getMinSystemtemperatur(), gefrierpunkt(0.25), 1e-9);
+    EXPECT_NEAR(t.getMinSystemtemperatur(), -13.5, 1e-9);
     EXPECT_TRUE(t.setMinSystemtemperatur(200.0).haveToShow);
     EXPECT_DOUBLE_EQ(t.getMinSystemtemperatur(), t.getVerdampfungstemperatur());
 }

@@ -214,7 +214,8 @@ TEST_F(VerschobeneWerte, ATypedValueThatAnotherInputOrARuleMovesIsToldWithItsNam
              const t_DialogueForPermission D = p->setHeizleistung(8.5);
              return std::pair{D, p->getVerdampferleistung()};
          },
-         satz("Verdampferleistung", "Verdampferleistung ≤ (1 − 1 / 10,0) × Wärmeleistung", "7,7 kW"), 7.65},
+         // 0.9 × 8.5 = 7.65 kW on the field's step below it: told as the field shows it.
+         satz("Verdampferleistung", "Verdampferleistung ≤ (1 − 1 / 10,0) × Wärmeleistung", "7,6 kW"), 7.6},
         {"heat exchanger: the secondary inlet under a lower primary outlet",
          [](VerschobeneWerte& t) {
              std::shared_ptr<TWaermeuebertragerEingabe_halvix> e = t.waermeuebertrager();

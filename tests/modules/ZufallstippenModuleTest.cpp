@@ -172,7 +172,8 @@ TEST_P(ZufallstippenModule, QuickSizing) {
                                   QString::number(s.getAnlageninhalt(), 'f', 3)} +
                       dt::entwurf(*a.m->getDruecke()));
     };
-    const QString bericht = zt::tippprobe(mitStehenderFigur(std::move(p)), plan());
+    const QString bericht =
+        zt::tippprobe(mitStehenderFigur(std::move(p), HEIZUNGSDRUECKE_OHNE_GRENZANZEIGE), plan());
     EXPECT_TRUE(bericht.isEmpty()) << bericht.toStdString();
 }
 
@@ -230,7 +231,8 @@ TEST_P(ZufallstippenModule, SeparateSystemCircuit) {
                                   QString::number(t.getFrostschutz(), 'f', 3)} +
                       dt::entwurf(*a.m->getDruecke()));
     };
-    const QString bericht = zt::tippprobe(mitStehenderFigur(std::move(p)), plan());
+    const QString bericht =
+        zt::tippprobe(mitStehenderFigur(std::move(p), HEIZUNGSDRUECKE_OHNE_GRENZANZEIGE), plan());
     EXPECT_TRUE(bericht.isEmpty()) << bericht.toStdString();
 }
 
