@@ -739,10 +739,9 @@ TEST_F(Projektsicherheit, AFolderSwappedForALinkBetweenCheckAndActLeavesTheLinkT
         QDir(weg).removeRecursively();
     };
     const QString speichern = QStringLiteral(".quiran-speichern");
-    // A move to another file system copies: its new save folder lies on a small tmpfs of its own.
+    // A move to another file system copies: its new save folder lies on a small tmpfs of its own. Where
+    // none can be mounted, the other cases still run and the test shows as skipped with the cause.
     TKleinesTmpfs tmpfs(1024);
-    ASSERT_FALSE(tmpfs.pfad().isEmpty())
-        << "no tmpfs for a second file system: " << tmpfs.grund().toStdString();
     const QString auswaerts = tmpfs.pfad() + QStringLiteral("saves/");
     const QString daneben = umgebung.home() + QStringLiteral("/saves-neu/");
     // Moves the save folder to ziel; what stands there afterwards holds nothing of the stranger's.
@@ -762,22 +761,23 @@ TEST_F(Projektsicherheit, AFolderSwappedForALinkBetweenCheckAndActLeavesTheLinkT
     };
     const struct {
         const char* fall;
+        bool auswaerts;      // needs the second file system
         QString beimOeffnen; // the folder swapped once it is opened, below the save folder
         std::function<void()> lege;
         std::function<void()> handle;
     } faelle[] = {
-        {"move to another file system", QStringLiteral("P"), [&] { vorbereiten(QStringLiteral("P")); },
+        {"move to another file system", true, QStringLiteral("P"), [&] { vorbereiten(QStringLiteral("P")); },
          [&] { verschiebe(auswaerts); }},
-        {"move to another file system, a subfolder copied", QStringLiteral("P/Unterlagen"), mitUnterlagen,
-         [&] { verschiebe(auswaerts); }},
-        {"move on one file system", QStringLiteral("P"), [&] { vorbereiten(QStringLiteral("P")); },
+        {"move to another file system, a subfolder copied", true, QStringLiteral("P/Unterlagen"),
+         mitUnterlagen, [&] { verschiebe(auswaerts); }},
+        {"move on one file system", false, QStringLiteral("P"), [&] { vorbereiten(QStringLiteral("P")); },
          [&] { verschiebe(daneben); }},
-        {"delete", QStringLiteral("P"), [&] { vorbereiten(QStringLiteral("P")); },
+        {"delete", false, QStringLiteral("P"), [&] { vorbereiten(QStringLiteral("P")); },
          [&] {
              bool erlaubnis = true;
              tools->deleteProject(QStringLiteral("P"), erlaubnis, QString());
          }},
-        {"delete, a subfolder decided on", QStringLiteral("P/Unterlagen"),
+        {"delete, a subfolder decided on", false, QStringLiteral("P/Unterlagen"),
          [&] {
              vorbereiten(QStringLiteral("P"));
              lege(ordner(QStringLiteral("P")) + QStringLiteral("Unterlagen/plan.txt"), "plan");
@@ -786,17 +786,17 @@ TEST_F(Projektsicherheit, AFolderSwappedForALinkBetweenCheckAndActLeavesTheLinkT
              bool erlaubnis = true;
              tools->deleteProject(QStringLiteral("P"), erlaubnis, QString());
          }},
-        {"save", QStringLiteral("P"), [&] { vorbereiten(QStringLiteral("P")); },
+        {"save", false, QStringLiteral("P"), [&] { vorbereiten(QStringLiteral("P")); },
          [&] {
              setzeStand(QStringLiteral("neu"));
              speichere();
          }},
-        {"rename", QStringLiteral("P"), [&] { vorbereiten(QStringLiteral("P")); },
+        {"rename", false, QStringLiteral("P"), [&] { vorbereiten(QStringLiteral("P")); },
          [&] {
              QString neu = QStringLiteral("R");
              TQuiranTools::renameProject(QStringLiteral("P"), neu, basis());
          }},
-        {"rename onto a project, which is set aside", QStringLiteral("Q"),
+        {"rename onto a project, which is set aside", false, QStringLiteral("Q"),
          [&] {
              vorbereiten(QStringLiteral("Q"));
              ASSERT_NO_FATAL_FAILURE(gespeichert(QStringLiteral("P"), QStringLiteral("alt")));
@@ -807,7 +807,7 @@ TEST_F(Projektsicherheit, AFolderSwappedForALinkBetweenCheckAndActLeavesTheLinkT
              bool erlaubnis = true, ok = false;
              tools->renameProject(kopf, erlaubnis, ok);
          }},
-        {"restore of a save cut short", QStringLiteral("P"),
+        {"restore of a save cut short", false, QStringLiteral("P"),
          [&] {
              vorbereiten(QStringLiteral("P"));
              const Dateien d = dateien(QStringLiteral("P"));
@@ -821,6 +821,8 @@ TEST_F(Projektsicherheit, AFolderSwappedForALinkBetweenCheckAndActLeavesTheLinkT
          [&] { tools->listProjekte(QString()); }},
     };
     for (const auto& fall : faelle) {
+        if (fall.auswaerts && tmpfs.pfad().isEmpty())
+            continue;
         SCOPED_TRACE(fall.fall);
         umgebung.beendeDienste();
         tools = umgebung.starteDienste();
@@ -851,6 +853,9 @@ TEST_F(Projektsicherheit, AFolderSwappedForALinkBetweenCheckAndActLeavesTheLinkT
         QDir(fremd.path()).removeRecursively();
         QDir().mkpath(fremd.path());
     }
+    if (tmpfs.pfad().isEmpty())
+        GTEST_SKIP() << "no small tmpfs for the moves to another file system: "
+                     << tmpfs.grund().toStdString();
 }
 
 // While the save folder moves to another file system, another account swaps a project folder for a link
@@ -859,8 +864,8 @@ TEST_F(Projektsicherheit, AFolderSwappedForALinkBetweenCheckAndActLeavesTheLinkT
 // project stands whole at its old place or its new one.
 TEST_F(Projektsicherheit, AMoveAcrossFileSystemsRacedByASwapTakesNothingOfTheLinkTarget) {
     TKleinesTmpfs tmpfs(1024);
-    ASSERT_FALSE(tmpfs.pfad().isEmpty())
-        << "no tmpfs for a second file system: " << tmpfs.grund().toStdString();
+    if (tmpfs.pfad().isEmpty())
+        GTEST_SKIP() << "no small tmpfs: " << tmpfs.grund().toStdString();
     QTemporaryDir fremd;
     ASSERT_TRUE(fremd.isValid());
     const QString f = fremd.path() + QLatin1Char('/');

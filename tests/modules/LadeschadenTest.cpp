@@ -91,13 +91,34 @@ QList<Blatt> blaetter(const QString& xml) {
     return res;
 }
 
-// A damaged copy of the parts file: its text, the part it damages, and for a hostile value the leaf
-// that holds it.
+// A damage as the change it makes to a sound text: laenge characters from von on become ersatz. Tables
+// of damaged copies hold these and make each copy only when it is checked: hundreds of whole projects
+// side by side took gigabytes under the sanitizers.
+struct Eingriff {
+    qsizetype von = 0;
+    qsizetype laenge = 0;
+    QString ersatz;
+    QString in(const QString& text) const { return QString(text).replace(von, laenge, ersatz); }
+};
+
+// A bit flipped in the first letter of the tag name at namenspos.
+Eingriff namensfehler(const QString& text, qsizetype namenspos) {
+    return {namenspos + 1, 1, QString(QChar(char16_t(text.at(namenspos + 1).unicode() ^ 0x04)))};
+}
+
+QString mitNamensfehler(const QString& text, qsizetype namenspos) {
+    return namensfehler(text, namenspos).in(text);
+}
+
+// A damaged copy of a project file: its change to the sound file, the part it damages, and for a hostile
+// value the leaf that holds it.
 struct Schaden {
-    Schaden(QString name, QString text, t_enumProgrammteil teil = AUSWAHL, int blatt = -1, QString wert = {})
-        : name(std::move(name)), text(std::move(text)), teil(teil), blatt(blatt), wert(std::move(wert)) {}
+    Schaden(QString name, Eingriff eingriff, t_enumProgrammteil teil = AUSWAHL, int blatt = -1,
+            QString wert = {})
+        : name(std::move(name)), eingriff(std::move(eingriff)), teil(teil), blatt(blatt),
+          wert(std::move(wert)) {}
     QString name;
-    QString text;
+    Eingriff eingriff;
     t_enumProgrammteil teil = AUSWAHL;
     int blatt = -1;
     QString wert;
@@ -209,14 +230,14 @@ protected:
         return texte;
     }
 
-    // Writes text scrambled as the project file of endung and loads the project; a question is
-    // declined. Checks that the load opens told, with the damaged file kept as its copy, or whole; in
-    // both cases the open project is then the one the file holds or the one open before; after a whole
-    // load, offen is the one loaded.
+    // Writes the sound text with the damage s as the project file of endung and loads the project; a
+    // question is declined. Checks that the load opens told, with the damaged file kept as its copy, or
+    // whole; in both cases the open project is then the one the file holds or the one open before; after a
+    // whole load, offen is the one loaded.
     void pruefe(const Schaden& s, QLatin1String endung) {
         SCOPED_TRACE(s.name.toStdString());
         bool schreibfehler = true;
-        TVizuruz::saveFile(s.text, schreibfehler, datei(endung), true, false);
+        TVizuruz::saveFile(s.eingriff.in(text), schreibfehler, datei(endung), true, false);
         ASSERT_FALSE(schreibfehler);
         const QByteArray kaputt = liesDatei(datei(endung));
         const QString kopie = datei(endung) + QStringLiteral(".beschaedigt");
@@ -335,12 +356,6 @@ const struct {
     {ERDWAERMEQUELLE, "verbraucherListe", "verbraucher"},
 };
 
-QString mitNamensfehler(const QString& text, qsizetype namenspos) {
-    QString t = text;
-    t[namenspos + 1] = QChar(char16_t(t.at(namenspos + 1).unicode() ^ 0x04));
-    return t;
-}
-
 // The damaged copies are many, and each opens the whole project: they are checked in chunks, each chunk
 // a test of its own that takes every STUECKE-th copy, so that the test runner checks them side by side.
 constexpr int STUECKE = 12;
@@ -367,13 +382,10 @@ TEST_P(LadeschadenStueck, EveryDamagedCopyOpensToldOrWhole) {
         const TVizuruzIndex::Element& el = x.element(teile.teil(t));
         const QString name = QString::fromLatin1(programmteilInfo(t)->key.toLatin1());
         // The part's opening tag damaged.
-        schaeden.append({name + QStringLiteral(": opening tag"), mitNamensfehler(text, el.name - 1), t});
+        schaeden.append({name + QStringLiteral(": opening tag"), namensfehler(text, el.name - 1), t});
         // 2 KB of the file zeroed after the opening tag, within the part.
-        QString null = text;
         const qsizetype n = std::min<qsizetype>(1024, el.bis - el.von);
-        for (qsizetype i = el.von; i < el.von + n; ++i)
-            null[i] = QChar(u'\0');
-        schaeden.append({name + QStringLiteral(": 2 KB zeroed"), null, t});
+        schaeden.append({name + QStringLiteral(": 2 KB zeroed"), {el.von, n, QString(n, QChar(u'\0'))}, t});
         // A bit flipped in the name of a tag at several places of the part, opening and closing ones.
         for (int achtel = 1; achtel < 8; achtel += 2) {
             const qsizetype pos = text.indexOf(u'<', el.von + (el.bis - el.von) * achtel / 8);
@@ -381,7 +393,7 @@ TEST_P(LadeschadenStueck, EveryDamagedCopyOpensToldOrWhole) {
                 continue;
             const qsizetype name1 = text.at(pos + 1) == u'/' ? pos + 1 : pos;
             schaeden.append({name + QStringLiteral(": bit flipped in a tag at %1/8").arg(achtel),
-                             mitNamensfehler(text, name1), t});
+                             namensfehler(text, name1), t});
         }
     }
     for (const auto& l : LISTEN) {
@@ -389,13 +401,13 @@ TEST_P(LadeschadenStueck, EveryDamagedCopyOpensToldOrWhole) {
         ASSERT_GE(e, 0) << l.liste;
         const QString name = QString::fromLatin1(l.liste);
         schaeden.append(
-            {name + QStringLiteral(": opening tag"), mitNamensfehler(text, x.element(e).name - 1), l.teil});
+            {name + QStringLiteral(": opening tag"), namensfehler(text, x.element(e).name - 1), l.teil});
         // An entry of another kind among the entries.
         const QString fremd = std::string_view(l.eintrag) == "kollektorElement"
                                   ? QStringLiteral("<erzeuger><typ>1</typ></erzeuger>")
                                   : QStringLiteral("<kollektorElement><typ>1</typ></kollektorElement>");
-        schaeden.append({name + QStringLiteral(": entry of another kind"),
-                         QString(text).insert(x.element(e).von, fremd), l.teil});
+        schaeden.append(
+            {name + QStringLiteral(": entry of another kind"), {x.element(e).von, 0, fremd}, l.teil});
     }
     // Hostile values in every flag of every part and in a sample of the numbers of each.
     const QList<Blatt> alle = blaetter(text);
@@ -428,10 +440,9 @@ TEST_P(LadeschadenStueck, EveryDamagedCopyOpensToldOrWhole) {
             werte = QList<const char*>(std::begin(FEINDLICH), std::end(FEINDLICH));
         for (const char* w : werte) {
             const QString wert = QString::fromLatin1(w);
-            QString damaged = text;
-            damaged.replace(x.element(e).von, inhalt.size(), wert);
+            const Eingriff eingriff{x.element(e).von, inhalt.size(), wert};
             schaeden.append(
-                {x.name(e).toString() + QStringLiteral(" = \"") + wert + u'"', damaged, t, blatt, wert});
+                {x.name(e).toString() + QStringLiteral(" = \"") + wert + u'"', eingriff, t, blatt, wert});
         }
     }
     ASSERT_EQ(blatt + 1, alle.size());
@@ -1547,7 +1558,7 @@ TEST_F(Ladeschaden, ADamagedHeaderFieldIsNamed) {
                                      XmlProjekt::beschreibung, XmlProjekt::bearbeiter, XmlProjekt::adresse}) {
         const int e = index.kind(kopf, feld);
         ASSERT_GE(e, 0) << feld.data();
-        Schaden s{QString(feld), mitNamensfehler(text, index.element(e).name - 1)};
+        Schaden s{QString(feld), namensfehler(text, index.element(e).name - 1)};
         s.genannt =
             QStringLiteral("- Projekt: ") + TQuiranProjekt::feldName(QString(feld)).translationDescription;
         pruefe(s, EXT_PROJEKT);

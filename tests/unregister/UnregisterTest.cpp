@@ -11,6 +11,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
+
 #include <unistd.h>
 
 namespace {
@@ -168,10 +171,14 @@ TEST(Motorordner, OnlyTheUsersOwnEngineFolderIsDisabledByRenaming) {
 }
 
 // A folder in the home that belongs to another user is left where it is. Only root can hand a folder to
-// another user.
+// another user, and not every root: a container may take the right away or map no other user.
 TEST(Motorordner, AnotherUsersFolderInTheHomeStays) {
     if (geteuid() != 0)
         GTEST_SKIP() << "only root can give a folder to another user";
+    QTemporaryDir probe;
+    ASSERT_TRUE(probe.isValid());
+    if (chown(QFile::encodeName(probe.path()).constData(), 65534, 65534) != 0)
+        GTEST_SKIP() << "root may not give a folder to another user here: " << std::strerror(errno);
     pruefeMotorordner({"another user's folder in the home", true, false, false, true, true,
                        t_Motorordner::SYSTEMINSTALLATION});
 }
