@@ -241,12 +241,26 @@ struct t_Schnitt {
     bool marke = false;
 };
 
+// The places of a word's breaks behind vorn, counted from there.
+t_Trennung ab(const t_Trennung& trennung, qsizetype vorn) {
+    t_Trennung res;
+    for (const qsizetype s : trennung.stellen)
+        if (s > vorn)
+            res.stellen.append(s - vorn);
+    for (const qsizetype s : trennung.fugen)
+        if (s > vorn)
+            res.fugen.append(s - vorn);
+    return res;
+}
+
 // The start of a word that fits, at least its first character: up to the last slash or hyphen of the
-// longest start that fits, so that a compound parts where it joins; else up to the last place the
-// patterns allow (stellen, counted from the word's start) at which the start fits beside the mark that
-// marke asks. Only where no such place fits is the word cut where the line is full: with the mark where
-// one character fits beside it, so that no reader takes a part for a word of its own.
-t_Schnitt passenderAnfang(QStringView wort, const QList<qsizetype>& stellen, const t_Mass& passt,
+// longest start that fits, so that a compound parts where it joins; else up to the last joint of a
+// compound (trennung.fugen, counted from the word's start) at which the start fits beside the mark that
+// marke asks, also where a later syllable would fit ("Druckhalte-" rather than "Druckhaltesta-"); else up
+// to the last place the patterns allow (trennung.stellen) at which it fits. Only where no such place fits
+// is the word cut where the line is full: with the mark where one character fits beside it, so that no
+// reader takes a part for a word of its own.
+t_Schnitt passenderAnfang(QStringView wort, const t_Trennung& trennung, const t_Mass& passt,
                           t_Schnittmarke marke) {
     qsizetype n = 1;
     while (n < wort.size() && passt.allein(wort.left(n + 1), false))
@@ -255,9 +269,10 @@ t_Schnitt passenderAnfang(QStringView wort, const QList<qsizetype>& stellen, con
         if (wort.at(i - 1) == QLatin1Char('/') || wort.at(i - 1) == QLatin1Char('-'))
             return {i, false};
     const bool mitMarke = marke == t_Schnittmarke::BINDESTRICH;
-    for (auto it = stellen.crbegin(); it != stellen.crend(); ++it)
-        if (*it <= n && (!mitMarke || passt.allein(wort.left(*it), true)))
-            return {*it, mitMarke};
+    for (const QList<qsizetype>* stellen : {&trennung.fugen, &trennung.stellen})
+        for (auto it = stellen->crbegin(); it != stellen->crend(); ++it)
+            if (*it <= n && (!mitMarke || passt.allein(wort.left(*it), true)))
+                return {*it, mitMarke};
     if (mitMarke)
         for (qsizetype i = n; i > 0; --i)
             if (passt.allein(wort.left(i), true))
@@ -373,14 +388,11 @@ QStringList setze(const QString& text, const t_Mass& passt, const QLocale& sprac
             // The places the patterns allow, found once for the whole word, since a part of it read as
             // a word of its own would part elsewhere.
             const TSilbentrennung* muster = TSilbentrennung::fuerDokument(sprache);
-            const QList<qsizetype> stellen = muster ? muster->trennstellen(stueck) : QList<qsizetype>{};
+            const t_Trennung trennung = muster ? muster->zerlege(stueck) : t_Trennung{};
             qsizetype vorn = 0;
             while (vorn < stueck.size() && !passt.allein(QStringView(stueck).mid(vorn), false)) {
-                QList<qsizetype> hier;
-                for (const qsizetype s : stellen)
-                    if (s > vorn)
-                        hier.append(s - vorn);
-                const t_Schnitt schnitt = passenderAnfang(QStringView(stueck).mid(vorn), hier, passt, marke);
+                const t_Schnitt schnitt =
+                    passenderAnfang(QStringView(stueck).mid(vorn), ab(trennung, vorn), passt, marke);
                 zeilen << stueck.mid(vorn, schnitt.laenge) +
                               (schnitt.marke ? QStringLiteral("-") : QString());
                 vorn += schnitt.laenge;

@@ -14,10 +14,13 @@
 #include <QFile>
 #include <QRegularExpression>
 #include <QSet>
+#include <QStringEncoder>
 #include <QTemporaryDir>
 #include <QWidget>
 
 #include <gtest/gtest.h>
+
+#include <hyphen.h>
 
 #include <condition_variable>
 #include <future>
@@ -54,22 +57,28 @@ t_Geprueft geprueft(const QString& geschrieben) {
     return g;
 }
 
-// What the patterns with their exceptions do wrong with the word: places the list does not allow, and
-// joints (with two letters on either side) they leave out. Empty when nothing.
+// What the patterns with their exceptions do wrong with the word: places the list does not allow,
+// joints (with two letters on either side) they leave out or tell as ordinary breaks, and places they
+// take for joints that are none. Empty when nothing.
 QString fehler(const t_Geprueft& g, const TSilbentrennung& trennung) {
-    const QList<qsizetype> stellen = trennung.trennstellen(g.wort);
+    const t_Trennung t = trennung.zerlege(g.wort);
     QStringList falsch;
-    for (const qsizetype s : stellen)
+    for (const qsizetype s : t.stellen)
         if (!g.erlaubt.contains(s))
             falsch << g.wort.left(s) + QLatin1Char('|');
     QStringList fehlend;
     for (const qsizetype f : g.fugen)
-        if (f >= 2 && f <= g.wort.size() - 2 && !stellen.contains(f))
+        if (f >= 2 && f <= g.wort.size() - 2 && !t.fugen.contains(f))
             fehlend << g.wort.left(f) + QLatin1Char('|');
-    if (falsch.isEmpty() && fehlend.isEmpty())
+    QStringList keineFuge;
+    for (const qsizetype f : t.fugen)
+        if (!g.fugen.contains(f))
+            keineFuge << g.wort.left(f) + QLatin1Char('|');
+    if (falsch.isEmpty() && fehlend.isEmpty() && keineFuge.isEmpty())
         return QString();
-    return QStringLiteral("%1: parted at %2, not at its joint %3")
-        .arg(g.geschrieben, falsch.join(QLatin1Char(' ')), fehlend.join(QLatin1Char(' ')));
+    return QStringLiteral("%1: parted at %2, not at its joint %3, a joint taken at %4")
+        .arg(g.geschrieben, falsch.join(QLatin1Char(' ')), fehlend.join(QLatin1Char(' ')),
+             keineFuge.join(QLatin1Char(' ')));
 }
 
 QList<t_Geprueft> handgeprueft() {
@@ -109,6 +118,38 @@ QSet<QString> langeWoerter() {
         if (z.value(1).text == QLatin1String("D") || z.value(1).text == QLatin1String("CH"))
             for (int spalte : {2, 3, 4})
                 nimm(z.value(spalte).text);
+    }
+    return res;
+}
+
+// The words of four letters and more in the program's text table in a language ("D", "EN", "CZ") and,
+// for German, in its catalogue.
+QSet<QString> woerterDerTexte(const QString& sprache) {
+    const QString tabellen = QStringLiteral(QUIRAN_QUELLORDNER "/data/productdb/ARTIKEL_NEU/tabellen/");
+    const auto zeilen = [&](const char* name) {
+        QFile datei(tabellen + QLatin1String(name));
+        return datei.open(QIODevice::ReadOnly) ? leseCsv(QString::fromUtf8(datei.readAll()))
+                                               : QList<TCsvZeile>{};
+    };
+    static const QRegularExpression buchstaben(QStringLiteral("\\p{L}{4,}"));
+    QSet<QString> res;
+    const auto nimm = [&](const QString& text) {
+        for (auto it = buchstaben.globalMatch(text); it.hasNext();)
+            res.insert(it.next().captured());
+    };
+    if (sprache == QLatin1String("D")) {
+        const QList<TCsvZeile> texte = zeilen("dbo_tbl_Uebersetzungen_Original.csv");
+        for (qsizetype i = 1; i < texte.size(); ++i)
+            nimm(texte.at(i).value(1).text);
+        const QList<TCsvZeile> artikel = zeilen("tbl_Artikeltexte.csv");
+        for (qsizetype i = 1; i < artikel.size(); ++i)
+            for (int spalte : {2, 3, 4})
+                nimm(artikel.at(i).value(spalte).text);
+    } else {
+        const QList<TCsvZeile> texte = zeilen("dbo_tbl_Uebersetzungen_Sprachen.csv");
+        for (qsizetype i = 1; i < texte.size(); ++i)
+            if (texte.at(i).value(2).text == sprache)
+                nimm(texte.at(i).value(3).text);
     }
     return res;
 }
@@ -227,10 +268,104 @@ TEST(Silbentrennung, AListedWordInsideALongerCompoundIsPartedAsListedAndMarksIts
         const QString f = fehler(geprueft(QString::fromUtf8(geschrieben)), trennung);
         EXPECT_TRUE(f.isEmpty()) << f.toStdString();
     }
-    // Only German has exceptions; the English and Czech patterns part as they are.
-    EXPECT_TRUE(trennausnahmen(ENGLISCH).isEmpty());
-    EXPECT_TRUE(trennausnahmen(TSCHECHISCH).isEmpty());
-    EXPECT_FALSE(trennausnahmen(QLocale(QLocale::German, QLocale::Switzerland)).isEmpty());
+    // A listed word inside a word it is no member of ("inhalt" in "Reinhaltung") is passed over.
+    const struct {
+        const char* wort;
+        QList<qsizetype> stellen;
+        QList<qsizetype> fugen;
+    } keineGlieder[] = {
+        {"Reinhaltung", {4, 7}, {4}},
+        {"Kleinhaltung", {5, 8}, {5}},
+    };
+    for (const auto& f : keineGlieder) {
+        const t_Trennung t = trennung.zerlege(QString::fromUtf8(f.wort));
+        EXPECT_EQ(t.stellen, f.stellen) << f.wort;
+        EXPECT_EQ(t.fugen, f.fugen) << f.wort;
+    }
+    // English has no exceptions; German in every country and Czech have.
+    EXPECT_TRUE(trennausnahmen(ENGLISCH).woerter.isEmpty());
+    EXPECT_FALSE(trennausnahmen(TSCHECHISCH).woerter.isEmpty());
+    EXPECT_FALSE(trennausnahmen(QLocale(QLocale::German, QLocale::Switzerland)).woerter.isEmpty());
+}
+
+// The patterns, read by libhyphen in pieces so that a reading can stop between them, part every word of
+// the texts and catalogue in each language exactly where the library parts it with the whole file read at
+// once.
+TEST(Silbentrennung, ThePatternsReadInPiecesPartAsTheWholeFileReadAtOnce) {
+    for (const auto& [sprache, kuerzel, datei] : {std::tuple{DEUTSCH, "D", "hyph_de_DE.dic"},
+                                                  {ENGLISCH, "EN", "hyph_en_GB.dic"},
+                                                  {TSCHECHISCH, "CZ", "hyph_cs_CZ.dic"}}) {
+        const TSilbentrennung& stuecke = TSilbentrennung::fuer(sprache);
+        ASSERT_TRUE(stuecke.vorhanden()) << datei;
+        HyphenDict* ganz = hnj_hyphen_load(QFile::encodeName(stuecke.datei()).constData());
+        ASSERT_NE(ganz, nullptr) << datei;
+        QStringEncoder kodierung(ganz->cset);
+        ASSERT_TRUE(kodierung.isValid()) << ganz->cset;
+        const int links = qMax(2, int(ganz->lhmin));
+        const int rechts = qMax(2, int(ganz->rhmin));
+        const QSet<QString> woerter = woerterDerTexte(QLatin1String(kuerzel));
+        EXPECT_GT(woerter.size(), 500) << datei;
+        int verglichen = 0;
+        for (const QString& wort : woerter) {
+            const QByteArray bytes = kodierung.encode(wort.toLower());
+            if (kodierung.hasError() || bytes.size() != wort.size()) {
+                kodierung.resetState();
+                continue;
+            }
+            QByteArray marken(bytes.size() + 5, '\0');
+            char** rep = nullptr;
+            int* pos = nullptr;
+            int* cut = nullptr;
+            hnj_hyphen_hyphenate3(ganz, bytes.constData(), int(bytes.size()), marken.data(), nullptr, &rep,
+                                  &pos, &cut, links, rechts, links, rechts);
+            QList<qsizetype> erwartet;
+            for (qsizetype k = links; k <= wort.size() - rechts; ++k)
+                if ((marken.at(k - 1) - '0') % 2 != 0 && !(rep && rep[k - 1]))
+                    erwartet.append(k);
+            if (rep) {
+                for (qsizetype k = 0; k < bytes.size(); ++k)
+                    std::free(rep[k]);
+                std::free(rep);
+            }
+            std::free(pos);
+            std::free(cut);
+            if (wort.size() < links + rechts)
+                erwartet.clear();
+            EXPECT_EQ(stuecke.musterstellen(wort), erwartet) << wort.toStdString();
+            ++verglichen;
+        }
+        EXPECT_GT(verglichen, 500) << datei;
+        hnj_hyphen_free(ganz);
+    }
+}
+
+// Set into lines of 9 to 16 characters, no long word of the texts ends a line at a later syllable where
+// one of its joints (as the hand-checked list has them) would have fitted.
+TEST(Silbentrennung, NoLineEndsPastAJointThatWouldHaveFitted) {
+    int schnitte = 0;
+    QStringList vorbei;
+    for (const t_Geprueft& g : handgeprueft())
+        for (int breite = 9; breite <= 16; ++breite) {
+            const QStringList zeilen = setzeZeilen(g.wort, breite, DEUTSCH);
+            qsizetype vorn = 0;
+            for (qsizetype z = 0; z + 1 < zeilen.size(); ++z) {
+                const qsizetype laenge =
+                    zeilen.at(z).size() - (zeilen.at(z).endsWith(QLatin1Char('-')) ? 1 : 0);
+                const qsizetype schnitt = vorn + laenge;
+                ++schnitte;
+                // A joint behind the cut's start and before the cut that fits beside its hyphen.
+                for (const qsizetype f : g.fugen)
+                    if (f > vorn && f < schnitt && f - vorn + 1 <= breite && !g.fugen.contains(schnitt)) {
+                        vorbei
+                            << QStringLiteral("%1 / %2: %3").arg(g.wort).arg(breite).arg(zeilen.join(u'|'));
+                        break;
+                    }
+                vorn = schnitt;
+            }
+        }
+    EXPECT_GT(schnitte, 3000);
+    EXPECT_TRUE(vorbei.isEmpty()) << vorbei.size() << " of " << schnitte << " breaks, among them "
+                                  << vorbei.mid(0, 20).join(QLatin1String("; ")).toStdString();
 }
 
 // The document of one language is made while another language's patterns are read: the German reading
