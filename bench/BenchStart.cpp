@@ -135,13 +135,14 @@ struct t_Sprache {
 };
 
 // How long the end of a reader waits for a German reading it stops, as the program's end waits for it:
-// a reading is started and its reader ended at a moment spread over the reading's first second.
+// a reading is started and its reader ended at moments spread over the reading's first 400 ms (on a
+// fast machine the whole reading takes about half a second).
 void stoppeLesungen(const QString& systemordner, int laeufe) {
     const QString datei = QDir(systemordner).filePath(QStringLiteral("hyph_de_DE.dic"));
     if (!QFileInfo(datei).isFile())
         return;
     const int stopps = qMax(20, 4 * laeufe);
-    std::printf("Stopping a German reading, %d times at moments spread over its first second\n", stopps);
+    std::printf("Stopping a German reading, %d times at moments spread over its first 400 ms\n", stopps);
     QList<double> warten;
     int abgebrochen = 0;
     for (int lauf = 0; lauf < stopps; ++lauf) {
@@ -152,7 +153,7 @@ void stoppeLesungen(const QString& systemordner, int laeufe) {
         {
             TTrennmusterLeser leser;
             leser.lies(QLocale(QLocale::German, QLocale::Germany));
-            QThread::msleep(static_cast<unsigned long>(lauf * 1000 / stopps));
+            QThread::msleep(static_cast<unsigned long>(lauf * 400 / stopps));
             uhr.start();
         }
         warten << uhr.nsecsElapsed() / 1e6;

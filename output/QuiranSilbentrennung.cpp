@@ -470,10 +470,10 @@ QString TSilbentrennung::ordner() {
 
 TSilbentrennung::~TSilbentrennung() = default;
 
-t_Trennung TSilbentrennung::zerlege(QStringView wort) const {
-    t_Trennung res;
-    if (!muster)
-        return res;
+namespace {
+
+// Calls f with each run of letters of the word and where it starts.
+void fuerJedenLauf(QStringView wort, const std::function<void(QStringView, qsizetype)>& f) {
     qsizetype i = 0;
     while (i < wort.size()) {
         if (!wort.at(i).isLetter()) {
@@ -483,9 +483,17 @@ t_Trennung TSilbentrennung::zerlege(QStringView wort) const {
         qsizetype ende = i;
         while (ende < wort.size() && wort.at(ende).isLetter())
             ++ende;
-        trenneLauf(wort.mid(i, ende - i), i, res);
+        f(wort.mid(i, ende - i), i);
         i = ende;
     }
+}
+
+} // namespace
+
+t_Trennung TSilbentrennung::zerlege(QStringView wort) const {
+    t_Trennung res;
+    if (muster)
+        fuerJedenLauf(wort, [&](QStringView lauf, qsizetype beginn) { trenneLauf(lauf, beginn, res); });
     return res;
 }
 
@@ -495,22 +503,12 @@ QList<qsizetype> TSilbentrennung::trennstellen(QStringView wort) const {
 
 QList<qsizetype> TSilbentrennung::musterstellen(QStringView wort) const {
     QList<qsizetype> res;
-    if (!muster)
-        return res;
-    qsizetype i = 0;
-    while (i < wort.size()) {
-        if (!wort.at(i).isLetter()) {
-            ++i;
-            continue;
-        }
-        qsizetype ende = i;
-        while (ende < wort.size() && wort.at(ende).isLetter())
-            ++ende;
-        QString klein;
-        for (const qsizetype k : stellenDerMuster(wort.mid(i, ende - i), klein).value_or(QList<qsizetype>{}))
-            res.append(i + k);
-        i = ende;
-    }
+    if (muster)
+        fuerJedenLauf(wort, [&](QStringView lauf, qsizetype beginn) {
+            QString klein;
+            for (const qsizetype k : stellenDerMuster(lauf, klein).value_or(QList<qsizetype>{}))
+                res.append(beginn + k);
+        });
     return res;
 }
 
