@@ -72,7 +72,7 @@ QStringList TTextabschnitt::tabellenzeilen(const QStringList& zellen, const QLis
         QStringList teile{zelle};
         if (zelle.size() > b) {
             const qsizetype vorn = i == 0 && einzug < b ? einzug : 0;
-            teile = setzeZeilen(zelle.mid(vorn), int(b - vorn), sprache);
+            teile = setzeZelle(zelle.mid(vorn), int(b - vorn), sprache);
             for (qsizetype j = 0; j < teile.size(); ++j)
                 teile[j].prepend(j == 0 ? zelle.left(vorn) : QString(vorn, QLatin1Char(' ')));
         }

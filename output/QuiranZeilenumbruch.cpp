@@ -406,6 +406,22 @@ QStringList setze(const QString& text, const t_Mass& passt, const QLocale& sprac
     return zeilen;
 }
 
+// Whether a line of a cell may end before position p of its text: behind a slash or hyphen with two
+// letters in front of it (in front of the hyphen of "-/") and two behind it, so that neither a number
+// ("R 1/2") nor a unit ("m³/h") is parted.
+bool endeHinterFuge(const QString& text, qsizetype p) {
+    if (p < 3 || p + 2 > text.size())
+        return false;
+    const QChar zeichen = text.at(p - 1);
+    if (zeichen != QLatin1Char('/') && zeichen != QLatin1Char('-'))
+        return false;
+    qsizetype vor = p - 1;
+    if (zeichen == QLatin1Char('/') && text.at(vor - 1) == QLatin1Char('-'))
+        --vor;
+    return vor >= 2 && text.at(vor - 1).isLetter() && text.at(vor - 2).isLetter() && text.at(p).isLetter() &&
+           text.at(p + 1).isLetter();
+}
+
 } // namespace
 
 QStringList umbruchBausteine(const QString& text) {
@@ -419,6 +435,24 @@ QStringList setzeZeilen(const QString& text, const t_ZeilePasst& passt, const QL
 
 QStringList setzeZeilen(const QString& text, int breite, const QLocale& sprache, t_Schnittmarke marke) {
     return setze(text, t_Mass{nullptr, breite}, sprache, marke);
+}
+
+QStringList setzeZelle(const QString& text, int breite, const QLocale& sprache) {
+    QStringList beste = setzeZeilen(text, breite, sprache);
+    // A text that does not fit one line takes two at least.
+    if (beste.size() <= 2)
+        return beste;
+    for (qsizetype p = qMin<qsizetype>(breite, text.size() - 2); p >= 3 && beste.size() > 2; --p) {
+        if (!endeHinterFuge(text, p))
+            continue;
+        const QString vorn = text.left(p);
+        if (setzeZeilen(vorn, breite, sprache) != QStringList{vorn})
+            continue;
+        const QStringList zeilen = QStringList{vorn} + setzeZelle(text.mid(p), breite, sprache);
+        if (zeilen.size() < beste.size())
+            beste = zeilen;
+    }
+    return beste;
 }
 
 int laengstesWort(const QString& text) {

@@ -196,6 +196,36 @@ TEST(Zeilenumbruch, ACompoundEndsALineAtTheLastJointThatFits) {
             << setzeZeilen(QString::fromUtf8(f.text), f.breite, f.sprache).join(u'|').toStdString();
 }
 
+// A table cell takes a line fewer where one of its lines ends behind the slash or hyphen that joins two
+// words, although the word would fit a line of its own: the Czech heating plant's generator type in its
+// column at the narrowest report ("Ocelový kotel/přetlakový hořák" took three lines). Where the cell takes
+// two lines anyway, or only a slash with a single letter beside it would save one, it is set as any text.
+TEST(Zeilenumbruch, ACellEndsALineBehindTheJoinOfTwoWordsWhereThatSavesALine) {
+    const struct {
+        const char* text;
+        int breite;
+        QStringList zeilen;
+        QLocale sprache = DEUTSCH;
+    } faelle[] = {
+        {"Ocelový kotel/přetlakový hořák", 21, {"Ocelový kotel/", "přetlakový hořák"}, TSCHECHISCH},
+        {"Druck Vakuum-Sprührohrentgasung", 20, {"Druck Vakuum-", "Sprührohrentgasung"}},
+        {"Min. Mindestbetriebs-/Vordruck", 22, {"Min. Mindestbetriebs-/", "Vordruck"}},
+        {"Steel boiler/fan burner", 16, {"Steel boiler/fan", "burner"}, ENGLISCH},
+        {"Stahlkessel/Gebläsebrenner", 21, {"Stahlkessel/", "Gebläsebrenner"}},
+        {"Strom in l/s gemessen", 11, {"Strom in", "l/s", "gemessen"}},
+        {"Brennwertkessel mit sehr langem Typnamen",
+         12,
+         {"Brennwert-", "kessel mit", "sehr langem", "Typnamen"}},
+        {"Wärmepumpe", 10, {"Wärmepumpe"}},
+    };
+    for (const auto& f : faelle) {
+        const QString text = QString::fromUtf8(f.text);
+        EXPECT_EQ(setzeZelle(text, f.breite, f.sprache), f.zeilen)
+            << f.text << " / " << f.breite << ": "
+            << setzeZelle(text, f.breite, f.sprache).join(u'|').toStdString();
+    }
+}
+
 // The same rules in any measure: here a capital is twice as wide as any other character.
 TEST(Zeilenumbruch, LinesFitTheirPlaceInTheMeasureGiven) {
     const auto breite = [](const QString& zeile) {
