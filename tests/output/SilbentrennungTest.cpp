@@ -8,21 +8,27 @@
 #include "output/QuiranTrennausnahmen.h"
 #include "output/QuiranZeilenumbruch.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QProcess>
+#include <QProcessEnvironment>
 #include <QRegularExpression>
 #include <QSet>
 #include <QStringEncoder>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QWidget>
 
 #include <gtest/gtest.h>
 
 #include <hyphen.h>
 
+#include <chrono>
 #include <condition_variable>
+#include <cstdio>
 #include <future>
 #include <mutex>
 #include <random>
@@ -465,4 +471,80 @@ TEST(Trennmusterleser, TheReadersEndStopsAReadingUnderWayAndKeepsNothingHalfRead
     // The last folder's patterns, read again by a document.
     EXPECT_EQ(TSilbentrennung::fuer(DEUTSCH).trennstellen(u"Entgasungsanlage"), entgasungsanlage);
     TSilbentrennung::setOrdner(vorher);
+}
+
+const char* const SCHLIESSEN_NACH = "QUIRAN_SCHLIESSEN_NACH_MS";
+
+// The other side of the test below; it runs only as a program of its own, which ends as the program
+// does: its reader stands before its window, a German document waits under its veil for the patterns as
+// the output page's documents do, and the window is closed the given milliseconds later, which ends the
+// event loop; then the window goes and the reader's end stops the reading. It prints the moment of the
+// close (on the system's monotonic clock, which the test below reads too) and whether the patterns were
+// read by then.
+TEST(Trennmusterleser, DISABLED_EinProgrammSchliesstWaehrendDesLesens) {
+    const QByteArray nach = qgetenv(SCHLIESSEN_NACH);
+    ASSERT_FALSE(nach.isEmpty()) << "runs only as the program of another test";
+    TTrennmusterLeser leser;
+    QWidget fenster;
+    fenster.resize(400, 300);
+    fenster.show();
+    EXPECT_FALSE(
+        bereiteDokumentVor(&fenster, [] { setzeZeilen(QStringLiteral("Druckhaltestation"), 8, DEUTSCH); }));
+    QTimer::singleShot(nach.toInt(), &fenster, [&fenster] {
+        const auto jetzt = std::chrono::steady_clock::now().time_since_epoch();
+        std::printf(
+            "GESCHLOSSEN %lld %d\n",
+            static_cast<long long>(std::chrono::duration_cast<std::chrono::microseconds>(jetzt).count()),
+            TSilbentrennung::gelesen(DEUTSCH) ? 1 : 0);
+        std::fflush(stdout);
+        fenster.close();
+    });
+    QApplication::exec();
+}
+
+// A program closed while it reads the German patterns ends its process soon after, cleanly, start after
+// start at moments spread over the reading: the reader's end stops the reading before its next piece.
+// Read whole, the German compound level kept the library busy for seconds where nothing could stop it;
+// the bound is one that only such a wait breaks, not a measure of speed.
+TEST(Trennmusterleser, AProgramClosedDuringAReadingEndsSoonAfterStartAfterStart) {
+    ASSERT_TRUE(QFile::exists(QDir(TSilbentrennung::ordner()).filePath(QStringLiteral("hyph_de_DE.dic"))));
+    const std::chrono::milliseconds frist(QUIRAN_SCHLUSSFRIST_MS);
+    int waehrendDesLesens = 0;
+    for (int start = 0; start < 10; ++start) {
+        SCOPED_TRACE(start);
+        QProcess programm;
+        QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
+        umgebung.insert(QString::fromLatin1(SCHLIESSEN_NACH), QString::number(start * 40));
+        programm.setProcessEnvironment(umgebung);
+        programm.start(
+            QCoreApplication::applicationFilePath(),
+            {QStringLiteral("--gtest_filter=Trennmusterleser.DISABLED_EinProgrammSchliesstWaehrendDesLesens"),
+             QStringLiteral("--gtest_also_run_disabled_tests")});
+        QByteArray ausgabe;
+        while (!ausgabe.contains("GESCHLOSSEN") && programm.waitForReadyRead(120000))
+            ausgabe += programm.readAllStandardOutput();
+        const bool beendet = programm.waitForFinished(120000);
+        const auto ende = std::chrono::steady_clock::now().time_since_epoch();
+        ausgabe += programm.readAllStandardOutput();
+        const QString fehler = QString::fromLocal8Bit(programm.readAllStandardError());
+        if (!beendet) {
+            programm.kill();
+            programm.waitForFinished();
+        }
+        ASSERT_TRUE(beendet) << ausgabe.constData() << fehler.toStdString();
+        EXPECT_EQ(programm.exitStatus(), QProcess::NormalExit) << fehler.toStdString();
+        EXPECT_EQ(programm.exitCode(), 0) << ausgabe.constData() << fehler.toStdString();
+        EXPECT_FALSE(fehler.contains(QLatin1String("QThread")) || fehler.contains(QLatin1String("terminate")))
+            << fehler.toStdString();
+        const qsizetype zeile = ausgabe.indexOf("GESCHLOSSEN ");
+        ASSERT_GE(zeile, 0) << ausgabe.constData();
+        const QList<QByteArray> felder = ausgabe.mid(zeile).split('\n').constFirst().split(' ');
+        ASSERT_EQ(felder.size(), 3) << ausgabe.constData();
+        const std::chrono::microseconds geschlossen(felder.at(1).toLongLong());
+        EXPECT_LT(ende - geschlossen, frist);
+        if (felder.at(2) == "0")
+            ++waehrendDesLesens;
+    }
+    // The first start closes at once, before the patterns can have been read, on any machine.
+    EXPECT_GE(waehrendDesLesens, 1);
 }
