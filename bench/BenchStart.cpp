@@ -134,6 +134,37 @@ struct t_Sprache {
     const char* datei;
 };
 
+// How long the end of a reader waits for a German reading it stops, as the program's end waits for it:
+// a reading is started and its reader ended at moments spread over the reading's first 400 ms (on a
+// fast machine the whole reading takes about half a second).
+void stoppeLesungen(const QString& systemordner, int laeufe) {
+    const QString datei = QDir(systemordner).filePath(QStringLiteral("hyph_de_DE.dic"));
+    if (!QFileInfo(datei).isFile())
+        return;
+    const int stopps = qMax(20, 4 * laeufe);
+    std::printf("Stopping a German reading, %d times at moments spread over its first 400 ms\n", stopps);
+    QList<double> warten;
+    int abgebrochen = 0;
+    for (int lauf = 0; lauf < stopps; ++lauf) {
+        QTemporaryDir ordner;
+        QFile::copy(datei, ordner.filePath(QStringLiteral("hyph_de_DE.dic")));
+        TSilbentrennung::setOrdner(ordner.path());
+        QElapsedTimer uhr;
+        {
+            TTrennmusterLeser leser;
+            leser.lies(QLocale(QLocale::German, QLocale::Germany));
+            QThread::msleep(static_cast<unsigned long>(lauf * 400 / stopps));
+            uhr.start();
+        }
+        warten << uhr.nsecsElapsed() / 1e6;
+        if (!TSilbentrennung::gelesen(QLocale(QLocale::German, QLocale::Germany)))
+            ++abgebrochen;
+    }
+    std::printf(
+        "  the end of the reader waited %.1f ms (median), %.1f ms at most; %d of %d readings stopped\n",
+        benchMedian(warten), *std::max_element(warten.cbegin(), warten.cend()), abgebrochen, stopps);
+}
+
 } // namespace
 
 int benchStart(int argc, char** argv) {
@@ -212,6 +243,7 @@ int benchStart(int argc, char** argv) {
         std::printf("  %-8s %8.1f ms, processor %8.1f ms (medians); resident memory %+.1f MB\n", s.name,
                     benchMedian(wand), benchMedian(cpu), speicher.value(0));
     }
+    stoppeLesungen(systemordner, laeufe);
     TSilbentrennung::setOrdner(systemordner);
     return rc;
 }

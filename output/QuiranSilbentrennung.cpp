@@ -14,8 +14,10 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <exception>
 #include <map>
+#include <optional>
 
 // One pattern file: read once, by whichever thread comes first, under a lock of its own.
 struct t_Trennmusterdatei {
@@ -94,40 +96,274 @@ bool ungerade(char c) {
     return (c - '0') % 2 != 0;
 }
 
-// The pattern file as libhyphen reads it, block by block, ending early once abbruch is set.
-struct t_Lesestrom {
-    std::FILE* datei = nullptr;
-    const std::atomic<bool>* abbruch = nullptr;
-    bool abgebrochen = false;
+// How many patterns libhyphen reads as one piece. The library's work at the end of a piece, in which
+// nothing can stop it, grows with the square of the piece (its table of states has a fixed number of
+// rows), so pieces of this size end within some hundredths of a second, where the German compound level
+// read whole kept it busy for three seconds; all pieces together take a tenth of the time.
+constexpr int MUSTER_JE_STUECK = 1500;
+
+struct t_Freigabe {
+    void operator()(HyphenDict* d) const { hnj_hyphen_free(d); }
 };
 
-ssize_t liesBlock(void* strom, char* puffer, size_t groesse) {
-    auto* s = static_cast<t_Lesestrom*>(strom);
-    if (s->abbruch && s->abbruch->load(std::memory_order_relaxed)) {
-        s->abgebrochen = true;
-        return 0;
+// The depth of each of the dictionary's states: the length of the string it stands for. The library
+// makes a state for every start of a pattern and leads to it from the state of one character less.
+std::vector<int> tiefen(const HyphenDict& d) {
+    std::vector<int> tiefe(size_t(qMax(d.num_states, 1)), -1);
+    tiefe[0] = 0;
+    std::vector<int> offen{0};
+    while (!offen.empty()) {
+        const int s = offen.back();
+        offen.pop_back();
+        for (int k = 0; k < d.states[s].num_trans; ++k) {
+            const int neu = d.states[s].trans[k].new_state;
+            if (neu >= 0 && neu < d.num_states && tiefe[size_t(neu)] < 0) {
+                tiefe[size_t(neu)] = tiefe[size_t(s)] + 1;
+                offen.push_back(neu);
+            }
+        }
     }
-    return ssize_t(std::fread(puffer, 1, groesse, s->datei));
+    return tiefe;
 }
 
-// The patterns of the file, or nullptr where it cannot be read or abbruch ended the reading.
-_HyphenDict* ladeMuster(const QString& datei, const std::atomic<bool>* abbruch, bool& abgebrochen) {
-    t_Lesestrom strom{std::fopen(QFile::encodeName(datei).constData(), "r"), abbruch};
-    if (!strom.datei)
+} // namespace
+
+// One level of a pattern file (the compound level or the syllable level of a file of two, or the one level
+// of a file of one), read by libhyphen in pieces.
+struct t_Musterstufe {
+    struct t_Stueck {
+        // As the library returned it: the piece is its next level.
+        std::unique_ptr<HyphenDict, t_Freigabe> geladen;
+        std::vector<int> tiefe;
+        const HyphenDict& muster() const { return *geladen->nextlevel; }
+    };
+    std::vector<t_Stueck> stuecke;
+
+    // The values the level gives behind each byte of the word, as libhyphen gives them for the whole level
+    // read at once: its automaton stands after each byte in the state of the longest string ending there
+    // that starts a pattern, and applies that state's pattern alone. Of the pieces' automata, run side by
+    // side, that is the one whose state is deepest (a string that starts patterns of several pieces: the
+    // one where it is a pattern itself, the last one as where a pattern is written twice).
+    QByteArray werte(QByteArrayView wort) const {
+        QByteArray wortMitRand;
+        wortMitRand.reserve(wort.size() + 2);
+        wortMitRand += '.';
+        for (const char c : wort)
+            wortMitRand += c >= '0' && c <= '9' ? '.' : c;
+        wortMitRand += '.';
+        const qsizetype j = wortMitRand.size();
+        QByteArray h(j + 1, '0');
+        std::vector<int> zustand(stuecke.size(), 0);
+        for (qsizetype i = 0; i < j; ++i) {
+            const char ch = wortMitRand.at(i);
+            const HyphenState* bester = nullptr;
+            int besteTiefe = -1;
+            for (size_t t = 0; t < stuecke.size(); ++t) {
+                const HyphenDict& d = stuecke[t].muster();
+                int state = zustand[t];
+                bool gefunden = false;
+                while (state >= 0 && !gefunden) {
+                    const HyphenState& hs = d.states[state];
+                    int k = 0;
+                    while (k < hs.num_trans && hs.trans[k].ch != ch)
+                        ++k;
+                    if (k < hs.num_trans) {
+                        state = hs.trans[k].new_state;
+                        gefunden = true;
+                    } else {
+                        state = hs.fallback_state;
+                    }
+                }
+                zustand[t] = gefunden ? state : 0;
+                if (!gefunden)
+                    continue;
+                const int tiefe = stuecke[t].tiefe[size_t(state)];
+                if (tiefe > besteTiefe || (tiefe == besteTiefe && d.states[state].match)) {
+                    besteTiefe = tiefe;
+                    bester = &d.states[state];
+                }
+            }
+            // Patterns that change the word's letters at the break are left out.
+            if (!bester || !bester->match || bester->repl)
+                continue;
+            const qsizetype laenge = qsizetype(std::strlen(bester->match));
+            const qsizetype offset = i + 1 - laenge;
+            for (qsizetype k = 0; k < laenge; ++k)
+                if (offset + k >= 0 && offset + k < h.size() && h.at(offset + k) < bester->match[k])
+                    h[offset + k] = bester->match[k];
+        }
+        // Behind each byte of the word, none behind its last.
+        QByteArray res(wort.size(), '0');
+        for (qsizetype i = 0; i + 1 < wort.size(); ++i)
+            res[i] = h.at(i + 1);
+        return res;
+    }
+};
+
+struct t_Trennmuster {
+    bool utf8 = false;
+    // Empty in a file of one level.
+    t_Musterstufe fugen;
+    t_Musterstufe silben;
+    // The fewest characters before and behind a break, at the word's ends and at the compound level's
+    // joints.
+    int links = 2;
+    int rechts = 2;
+    int fugeLinks = 2;
+    int fugeRechts = 2;
+};
+
+namespace {
+
+// The word in the pattern file's character set: its bytes, and where each character's bytes end.
+struct t_Kodiert {
+    QByteArray bytes;
+    QList<qsizetype> ende;
+};
+
+// The values behind the characters von to bis of the word on the level: behind a character, the value
+// behind its last byte.
+QByteArray werteDerZeichen(const t_Musterstufe& stufe, const t_Kodiert& w, qsizetype von, qsizetype bis) {
+    const qsizetype anfang = von == 0 ? 0 : w.ende.at(von - 1);
+    const QByteArray b = stufe.werte(QByteArrayView(w.bytes).sliced(anfang, w.ende.at(bis - 1) - anfang));
+    QByteArray res(bis - von, '0');
+    for (qsizetype c = von; c < bis; ++c)
+        res[c - von] = b.at(w.ende.at(c) - 1 - anfang);
+    return res;
+}
+
+// The values behind the characters von to bis as libhyphen's compound hyphenation gives them: the
+// compound level parts the word into its members, and each member is looked up anew, as a word of its own,
+// down to a member the compound level does not part, which the syllable level parts, keeping the fewest
+// characters at a joint on either side (randLinks, randRechts: von, bis are the word's own ends).
+QByteArray stufenwerte(const t_Trennmuster& m, const t_Kodiert& w, qsizetype von, qsizetype bis,
+                       bool randLinks, bool randRechts) {
+    if (m.fugen.stuecke.empty())
+        return werteDerZeichen(m.silben, w, von, bis);
+    const qsizetype n = bis - von;
+    QByteArray werte = werteDerZeichen(m.fugen, w, von, bis);
+    qsizetype beginn = 0;
+    for (qsizetype i = 0; i < n; ++i) {
+        if (!ungerade(werte.at(i)) && !(beginn > 0 && i + 1 == n))
+            continue;
+        if (i > beginn) {
+            const QByteArray glied =
+                stufenwerte(m, w, von + beginn, von + i + 1, beginn > 0 ? false : randLinks,
+                            ungerade(werte.at(i)) ? false : randRechts);
+            for (qsizetype j = 0; j < i - beginn; ++j)
+                werte[beginn + j] = glied.at(j);
+        }
+        beginn = i + 1;
+    }
+    if (beginn == 0) {
+        werte = werteDerZeichen(m.silben, w, von, bis);
+        if (!randLinks)
+            for (qsizetype k = 0; k < qMin<qsizetype>(m.fugeLinks - 1, n); ++k)
+                werte[k] = '0';
+        if (!randRechts)
+            for (qsizetype k = n - 1; k > 0 && k >= n - m.fugeRechts; --k)
+                werte[k] = '0';
+    }
+    return werte;
+}
+
+// Directives of a pattern file's level ("LEFTHYPHENMIN 2"): the number behind the name, or -1.
+int direktive(const QByteArray& zeile, const char* name) {
+    if (!zeile.startsWith(name))
+        return -1;
+    bool ok = false;
+    const int wert = zeile.mid(qsizetype(std::strlen(name))).trimmed().toInt(&ok);
+    return ok ? wert : -1;
+}
+
+// The patterns of the file, or nullptr where it cannot be read or abbruch ended the reading, which it
+// does between two pieces.
+std::unique_ptr<t_Trennmuster> ladeMuster(const QString& datei, QByteArray& zeichensatz,
+                                          const std::atomic<bool>* abbruch, bool& abgebrochen) {
+    const auto gestoppt = [&] {
+        abgebrochen = abbruch && abbruch->load(std::memory_order_relaxed);
+        return abgebrochen;
+    };
+    QFile f(datei);
+    if (!f.open(QIODevice::ReadOnly))
         return nullptr;
-    _HyphenDict* dict = nullptr;
-    if (std::FILE* f =
-            fopencookie(&strom, "r", cookie_io_functions_t{&liesBlock, nullptr, nullptr, nullptr})) {
-        dict = hnj_hyphen_load_file(f);
-        std::fclose(f);
+    auto m = std::make_unique<t_Trennmuster>();
+    zeichensatz = f.readLine().trimmed();
+    m->utf8 = zeichensatz == "UTF-8";
+    int lhmin = 0, rhmin = 0, clhmin = 0, crhmin = 0;
+    t_Musterstufe stufen[2];
+    int stufe = 0;
+    QByteArray stueck;
+    int anzahl = 0;
+    bool fehler = false;
+    // Each piece is read as the second level of a file of its own, so that the library adds no first
+    // level of its making.
+    const auto lies = [&] {
+        if (anzahl == 0 || fehler)
+            return;
+        QByteArray text = zeichensatz + "\nNEXTLEVEL\n" + stueck;
+        stueck.clear();
+        anzahl = 0;
+        std::FILE* speicher = fmemopen(text.data(), size_t(text.size()), "r");
+        if (!speicher) {
+            fehler = true;
+            return;
+        }
+        std::unique_ptr<HyphenDict, t_Freigabe> d(hnj_hyphen_load_file(speicher));
+        std::fclose(speicher);
+        if (!d || !d->nextlevel) {
+            fehler = true;
+            return;
+        }
+        std::vector<int> tiefe = tiefen(*d->nextlevel);
+        stufen[stufe].stuecke.push_back({std::move(d), std::move(tiefe)});
+    };
+    bool ende = false;
+    while (!ende && !f.atEnd() && !fehler) {
+        if (gestoppt())
+            return nullptr;
+        for (int z = 0; z < 1000 && !ende && !f.atEnd(); ++z) {
+            QByteArray zeile = f.readLine();
+            // A second NEXTLEVEL ends the file for the library too.
+            if (zeile.startsWith("NEXTLEVEL")) {
+                lies();
+                ende = stufe == 1;
+                stufe = 1;
+                continue;
+            }
+            if (stufe == 0)
+                for (auto [name, wert] : {std::pair{"LEFTHYPHENMIN", &lhmin},
+                                          {"RIGHTHYPHENMIN", &rhmin},
+                                          {"COMPOUNDLEFTHYPHENMIN", &clhmin},
+                                          {"COMPOUNDRIGHTHYPHENMIN", &crhmin}})
+                    if (const int w = direktive(zeile, name); w >= 0)
+                        *wert = w;
+            if (!zeile.endsWith('\n'))
+                zeile += '\n';
+            stueck += zeile;
+            if (++anzahl == MUSTER_JE_STUECK) {
+                if (gestoppt())
+                    return nullptr;
+                lies();
+            }
+        }
     }
-    std::fclose(strom.datei);
-    abgebrochen = strom.abgebrochen;
-    if (dict && abgebrochen) {
-        hnj_hyphen_free(dict);
-        dict = nullptr;
+    if (gestoppt())
+        return nullptr;
+    lies();
+    if (fehler || stufen[stufe].stuecke.empty())
+        return nullptr;
+    if (stufe == 1) {
+        m->fugen = std::move(stufen[0]);
+        m->silben = std::move(stufen[1]);
+    } else {
+        m->silben = std::move(stufen[0]);
     }
-    return dict;
+    m->links = qMax(2, lhmin);
+    m->rechts = qMax(2, rhmin);
+    m->fugeLinks = qMax(m->links, clhmin);
+    m->fugeRechts = qMax(m->rechts, crhmin);
+    return m;
 }
 
 // The reader of the thread it was made on.
@@ -178,14 +414,15 @@ std::unique_ptr<TSilbentrennung> TSilbentrennung::leseDatei(const t_Trennmusterd
     std::unique_ptr<TSilbentrennung> t(new TSilbentrennung);
     t->pfad = d.gesucht;
     bool abgebrochen = false;
+    QByteArray zeichensatz;
     if (!d.gefunden.isEmpty()) {
-        t->dict = ladeMuster(d.gefunden, abbruch, abgebrochen);
+        t->muster = ladeMuster(d.gefunden, zeichensatz, abbruch, abgebrochen);
         if (abgebrochen)
             return nullptr;
-        if (t->dict)
+        if (t->muster)
             t->pfad = d.gefunden;
     }
-    if (!t->dict) {
+    if (!t->muster) {
         const QString name = d.sprache.name();
         qWarning().noquote() << QStringLiteral(
                                     "No hyphenation patterns for %1 in %2 (%3, of the package %4): "
@@ -196,17 +433,15 @@ std::unique_ptr<TSilbentrennung> TSilbentrennung::leseDatei(const t_Trennmusterd
                                          paket(d.sprache));
         return t;
     }
-    t->utf8 = t->dict->utf8 != 0;
-    if (!t->utf8) {
+    if (!t->muster->utf8) {
         // The character of every byte of the file's character set, turned round.
-        QStringDecoder decoder(t->dict->cset);
+        QStringDecoder decoder(zeichensatz.constData());
         if (!decoder.isValid()) {
             qWarning().noquote() << QStringLiteral("The hyphenation patterns %1 are in %2, which this system "
                                                    "cannot read: words wider than their place are cut where "
                                                    "their line is full.")
-                                        .arg(t->pfad, QString::fromLatin1(t->dict->cset));
-            hnj_hyphen_free(t->dict);
-            t->dict = nullptr;
+                                        .arg(t->pfad, QString::fromLatin1(zeichensatz));
+            t->muster.reset();
             return t;
         }
         for (int b = 1; b < 256; ++b) {
@@ -217,8 +452,6 @@ std::unique_ptr<TSilbentrennung> TSilbentrennung::leseDatei(const t_Trennmusterd
             decoder.resetState();
         }
     }
-    t->links = qMax(2, int(t->dict->lhmin));
-    t->rechts = qMax(2, int(t->dict->rhmin));
     t->ausnahmen = &trennausnahmen(d.sprache);
     return t;
 }
@@ -235,15 +468,12 @@ QString TSilbentrennung::ordner() {
     return v.ordner;
 }
 
-TSilbentrennung::~TSilbentrennung() {
-    if (dict)
-        hnj_hyphen_free(dict);
-}
+TSilbentrennung::~TSilbentrennung() = default;
 
-QList<qsizetype> TSilbentrennung::trennstellen(QStringView wort) const {
-    QList<qsizetype> stellen;
-    if (!dict)
-        return stellen;
+namespace {
+
+// Calls f with each run of letters of the word and where it starts.
+void fuerJedenLauf(QStringView wort, const std::function<void(QStringView, qsizetype)>& f) {
     qsizetype i = 0;
     while (i < wort.size()) {
         if (!wort.at(i).isLetter()) {
@@ -253,94 +483,81 @@ QList<qsizetype> TSilbentrennung::trennstellen(QStringView wort) const {
         qsizetype ende = i;
         while (ende < wort.size() && wort.at(ende).isLetter())
             ++ende;
-        trenneLauf(wort.mid(i, ende - i), i, stellen);
+        f(wort.mid(i, ende - i), i);
         i = ende;
     }
-    return stellen;
 }
 
-void TSilbentrennung::trenneLauf(QStringView lauf, qsizetype beginn, QList<qsizetype>& stellen) const {
+} // namespace
+
+t_Trennung TSilbentrennung::zerlege(QStringView wort) const {
+    t_Trennung res;
+    if (muster)
+        fuerJedenLauf(wort, [&](QStringView lauf, qsizetype beginn) { trenneLauf(lauf, beginn, res); });
+    return res;
+}
+
+QList<qsizetype> TSilbentrennung::trennstellen(QStringView wort) const {
+    return zerlege(wort).stellen;
+}
+
+QList<qsizetype> TSilbentrennung::musterstellen(QStringView wort) const {
+    QList<qsizetype> res;
+    if (muster)
+        fuerJedenLauf(wort, [&](QStringView lauf, qsizetype beginn) {
+            QString klein;
+            for (const qsizetype k : stellenDerMuster(lauf, klein).value_or(QList<qsizetype>{}))
+                res.append(beginn + k);
+        });
+    return res;
+}
+
+std::optional<QList<qsizetype>> TSilbentrennung::stellenDerMuster(QStringView lauf, QString& klein) const {
+    QList<qsizetype> stellen;
     const qsizetype n = lauf.size();
-    if (n < links + rechts)
-        return;
+    if (n < muster->links + muster->rechts)
+        return std::nullopt;
     // The patterns are written in small letters; a character keeps its place in the word.
-    QString klein(n, Qt::Uninitialized);
+    klein.resize(n);
     for (qsizetype k = 0; k < n; ++k)
         klein[k] = lauf.at(k).toLower();
-    QByteArray bytesDesLaufs;
-    if (utf8) {
-        bytesDesLaufs = klein.toUtf8();
+    t_Kodiert w;
+    if (muster->utf8) {
+        for (qsizetype k = 0; k < n; ++k) {
+            w.bytes += QStringView(klein).mid(k, 1).toUtf8();
+            w.ende.append(w.bytes.size());
+        }
     } else {
-        bytesDesLaufs.resize(n);
+        w.bytes.resize(n);
         for (qsizetype k = 0; k < n; ++k) {
             const auto b = bytes.constFind(klein.at(k).unicode());
             if (b == bytes.cend())
-                return;
-            bytesDesLaufs[k] = *b;
+                return std::nullopt;
+            w.bytes[k] = *b;
+            w.ende.append(k + 1);
         }
     }
-    // The library marks a break behind a character, counted in characters also for UTF-8.
-    QByteArray marken(bytesDesLaufs.size() + 5, '\0');
-    char** rep = nullptr;
-    int* pos = nullptr;
-    int* cut = nullptr;
-    const int fehler =
-        hnj_hyphen_hyphenate3(dict, bytesDesLaufs.constData(), int(bytesDesLaufs.size()), marken.data(),
-                              nullptr, &rep, &pos, &cut, links, rechts, links, rechts);
-    QList<qsizetype> muster;
-    if (fehler == 0)
-        for (qsizetype k = links; k <= n - rechts; ++k)
-            // A break that changes the word's letters (the old spelling's "Schiff-fahrt" of "Schiffahrt")
-            // is left out.
-            if (ungerade(marken.at(k - 1)) && !(rep && rep[k - 1]))
-                muster.append(k);
-    if (rep) {
-        for (qsizetype k = 0; k < bytesDesLaufs.size(); ++k)
-            std::free(rep[k]);
-        std::free(rep);
-    }
-    std::free(pos);
-    std::free(cut);
+    const QByteArray werte = stufenwerte(*muster, w, 0, n, true, true);
+    for (qsizetype k = muster->links; k <= n - muster->rechts; ++k)
+        if (ungerade(werte.at(k - 1)))
+            stellen.append(k);
+    return stellen;
+}
 
-    // The listed words in the run, each place taken by the longest that holds it.
-    struct t_Treffer {
-        qsizetype anfang;
-        const t_Trennausnahme* ausnahme;
-    };
-    QList<t_Treffer> treffer;
-    if (ausnahmen)
-        for (const t_Trennausnahme& a : *ausnahmen)
-            for (qsizetype p = klein.indexOf(a.wort); p >= 0; p = klein.indexOf(a.wort, p + 1)) {
-                const qsizetype e = p + a.wort.size();
-                const bool frei = std::none_of(treffer.cbegin(), treffer.cend(), [&](const t_Treffer& t) {
-                    return p < t.anfang + t.ausnahme->wort.size() && t.anfang < e;
-                });
-                if (frei)
-                    treffer.append({p, &a});
-            }
-    QList<qsizetype> gesamt;
-    // A place of the patterns counts outside the listed words, except one letter in front of one, which
-    // would start a syllable with that word.
-    for (const qsizetype k : muster)
-        if (std::none_of(treffer.cbegin(), treffer.cend(), [&](const t_Treffer& t) {
-                return k > t.anfang - 2 && k < t.anfang + t.ausnahme->wort.size();
-            }))
-            gesamt.append(k);
-    for (const t_Treffer& t : treffer) {
-        // The start of a listed word is a joint; so is its end where another listed word follows, and
-        // elsewhere the patterns decide there.
-        gesamt.append(t.anfang);
-        for (const qsizetype s : t.ausnahme->stellen)
-            gesamt.append(t.anfang + s);
-        const qsizetype e = t.anfang + t.ausnahme->wort.size();
-        if (std::any_of(treffer.cbegin(), treffer.cend(), [&](const t_Treffer& u) { return u.anfang == e; }))
-            gesamt.append(e);
-    }
-    std::sort(gesamt.begin(), gesamt.end());
-    gesamt.erase(std::unique(gesamt.begin(), gesamt.end()), gesamt.end());
-    for (const qsizetype k : gesamt)
-        if (k >= links && k <= n - rechts)
-            stellen.append(beginn + k);
+void TSilbentrennung::trenneLauf(QStringView lauf, qsizetype beginn, t_Trennung& res) const {
+    QString klein;
+    const std::optional<QList<qsizetype>> stellen = stellenDerMuster(lauf, klein);
+    if (!stellen)
+        return;
+    const t_Trennung t =
+        ausnahmen ? trenneMitAusnahmen(klein, *stellen, *ausnahmen) : t_Trennung{*stellen, {}};
+    const auto erlaubt = [&](qsizetype k) { return k >= muster->links && k <= lauf.size() - muster->rechts; };
+    for (const qsizetype k : t.stellen)
+        if (erlaubt(k))
+            res.stellen.append(beginn + k);
+    for (const qsizetype k : t.fugen)
+        if (erlaubt(k))
+            res.fugen.append(beginn + k);
 }
 
 // ---- The reader --------------------------------------------------------------------------------------

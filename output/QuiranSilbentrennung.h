@@ -6,11 +6,13 @@
 // their breaks (QuiranTrennausnahmen.h).
 //
 // No pattern file is read before a document has a word wider than its place. The German patterns take
-// seconds of processor time and some 45 MB of memory to read, the English and Czech ones milliseconds
-// (quiran-bench --start measures them). In the program they are read on threads of its
-// TTrennmusterLeser, never on its GUI thread; a thread of a program without one (a test, the benchmark)
-// reads them itself where it asks. Each pattern file is read once and under a lock of its own, so that
-// a document in one language never waits for the reading of another's.
+// about half a second of processor time and some 45 MB of memory to read, the English and Czech ones
+// milliseconds (quiran-bench --start measures them). libhyphen reads them in pieces of some thousand
+// patterns, each a dictionary of its own that the lookup runs side by side with the others so that a word
+// is parted as by the whole file; between two pieces a reading can stop. In the program they are read on
+// threads of its TTrennmusterLeser, never on its GUI thread; a thread of a program without one (a test,
+// the benchmark) reads them itself where it asks. Each pattern file is read once and under a lock of its
+// own, so that a document in one language never waits for the reading of another's.
 
 #include <QHash>
 #include <QList>
@@ -19,15 +21,17 @@
 #include <QString>
 #include <QStringView>
 
+#include "output/QuiranTrennausnahmen.h"
+
 #include <atomic>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <thread>
 #include <vector>
 
-struct _HyphenDict;
 struct t_Trennmusterdatei;
-struct t_Trennausnahme;
+struct t_Trennmuster;
 
 class TSilbentrennung {
 public:
@@ -50,18 +54,25 @@ public:
     // Whether the pattern file was found and read. Without it no word is parted between syllables: a
     // word wider than its place is then cut where its line is full (see setzeZeilen), and the program
     // says once on its standard error which file it missed and which package brings it.
-    bool vorhanden() const { return dict != nullptr; }
+    bool vorhanden() const { return muster != nullptr; }
     // The file read, or where none was found the first one looked for.
     QString datei() const { return pfad; }
 
-    // Where the word may be parted: the positions before which a line may end with a hyphen, ascending.
-    // Only inside a run of letters, each run looked up on its own ("Sole/Wasser", "Anforderung:"), where
-    // the patterns allow it, with at least two letters (or the patterns' own minimum) on either side.
-    // Where a run holds a word of the language's list of exceptions, that word is parted only where the
-    // list parts it, and the places where it starts and ends inside the run are joints of a compound. None
-    // without patterns, none where the patterns would change the word's spelling at the break, and none
-    // in a run the pattern file's character set cannot write.
+    // Where the word may be parted: the positions before which a line may end with a hyphen, ascending,
+    // and of them the joints of a compound, where a line had best end. Only inside a run of letters, each
+    // run looked up on its own ("Sole/Wasser", "Anforderung:"), where the patterns allow it, with at least
+    // two letters (or the patterns' own minimum) on either side. Where a run is made of words of the
+    // language's list of exceptions (and of the patterns' syllables between them), those words are parted
+    // only where the list parts them, and the places where they meet are joints; a listed word counts only
+    // as a whole member of the run, so that "inhalt" is no member of "Reinhaltung" (see
+    // trenneMitAusnahmen). None without patterns, none where the patterns would change the word's spelling
+    // at the break, and none in a run the pattern file's character set cannot write.
+    t_Trennung zerlege(QStringView wort) const;
+    // The places of zerlege.
     QList<qsizetype> trennstellen(QStringView wort) const;
+    // Where the patterns alone part the word, without the list of exceptions: what libhyphen's
+    // hnj_hyphen_hyphenate3 gives for it.
+    QList<qsizetype> musterstellen(QStringView wort) const;
 
     // The folder searched; tests point it elsewhere. Patterns read before from another folder stay as
     // they are, for that folder.
@@ -82,25 +93,25 @@ private:
                                        const std::function<void(const QString&)>& vorDemLesen);
     static std::unique_ptr<TSilbentrennung> leseDatei(const t_Trennmusterdatei& d,
                                                       const std::atomic<bool>* abbruch);
-    void trenneLauf(QStringView lauf, qsizetype beginn, QList<qsizetype>& stellen) const;
+    void trenneLauf(QStringView lauf, qsizetype beginn, t_Trennung& res) const;
+    // The places the patterns give a run of letters, and the run in small letters; none where the run is
+    // too short to part or its letters are not in the file's character set.
+    std::optional<QList<qsizetype>> stellenDerMuster(QStringView lauf, QString& klein) const;
 
-    _HyphenDict* dict = nullptr;
+    std::unique_ptr<t_Trennmuster> muster;
     QString pfad;
     // The byte of the pattern file's character set for each character it holds, for sets of one byte a
     // character; patterns in UTF-8 need none.
-    bool utf8 = false;
     QHash<char16_t, char> bytes;
-    // The fewest letters in front of a break and behind it.
-    int links = 2;
-    int rechts = 2;
     // The language's words whose breaks the patterns get wrong (QuiranTrennausnahmen.h).
-    const QList<t_Trennausnahme>* ausnahmen = nullptr;
+    const t_Trennausnahmen* ausnahmen = nullptr;
 };
 
 // The patterns a document on the GUI thread waits for: the thread that reads them is the reader's, one
 // thread for each pattern file, started by the first document that needs the file. The program holds one
-// reader for the life of its window (main); its destructor stops a reading under way at the next block of
-// the file and waits for its thread, so that no reading outlives the program's Qt.
+// reader for the life of its window (main); its destructor stops a reading under way before its next
+// piece (within some hundredths of a second) and waits for its thread, so that no reading outlives the
+// program's Qt and the program ends at once.
 class TTrennmusterLeser : public QObject {
     Q_OBJECT
 public:

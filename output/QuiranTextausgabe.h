@@ -194,9 +194,10 @@ private:
     // apart so, both are centred in half the column and spread to its width.
     static QString rohrzelle(const QString& klein, const QString& gross, const QString& kopf, int breite);
     // The lines of a table row: the first cell padded behind, the others in front, one blank between
-    // them. A cell wider than its column goes on in further lines of it, between its words (a word wider
-    // than the column parted as the language sprache parts it, with a hyphen that marks the cut), the
-    // first cell's further lines indented by einzug, the width of the row's number.
+    // them. A cell wider than its column goes on in further lines of it, between its words or behind the
+    // slash or hyphen of a compound where that saves a line (setzeZelle; a word wider than the column
+    // parted as the language sprache parts it, with a hyphen that marks the cut), the first cell's further
+    // lines indented by einzug, the width of the row's number.
     static QStringList tabellenzeilen(const QStringList& zellen, const QList<int>& breiten, qsizetype einzug,
                                       const QLocale& sprache);
     // A row of a generator table: the type and the cells between it and the expansion pipe's sizes.

@@ -72,7 +72,7 @@ QStringList TTextabschnitt::tabellenzeilen(const QStringList& zellen, const QLis
         QStringList teile{zelle};
         if (zelle.size() > b) {
             const qsizetype vorn = i == 0 && einzug < b ? einzug : 0;
-            teile = setzeZeilen(zelle.mid(vorn), int(b - vorn), sprache);
+            teile = setzeZelle(zelle.mid(vorn), int(b - vorn), sprache);
             for (qsizetype j = 0; j < teile.size(); ++j)
                 teile[j].prepend(j == 0 ? zelle.left(vorn) : QString(vorn, QLatin1Char(' ')));
         }
@@ -92,6 +92,15 @@ QStringList TTextabschnitt::tabellenzeilen(const QStringList& zellen, const QLis
 }
 
 namespace {
+
+// The least width at which a text is set into two lines at most; a word too long for any such width
+// gives the least that sets it into fewest lines.
+int zweizeilig(const QString& text, const QLocale& sprache) {
+    for (int b = 1; b < text.size(); ++b)
+        if (setzeZeilen(text, b, sprache).size() <= 2)
+            return b;
+    return int(text.size());
+}
 
 // A table's rows: the widths of columns 2 and following as wide as their longest cell.
 QList<int> spaltenbreiten(const QList<QStringList>& zeilen, int spalten) {
@@ -152,11 +161,13 @@ void TTextabschnitt::schreibeErzeugerzeilen(t_ArrQuiranTxtContent& zeilen, const
     tabelle.append(QStringList{QStringLiteral("%1:").arg(t(954, "Total"))} + gesamt.werte);
 
     // Every column as wide as its cells, the type column at least as wide as its head of the rows and its
-    // total; one blank between columns. The room the line leaves is given out twice, each time to the heads
-    // that need least first, so that most of them get what they ask: first so that every head breaks
-    // between its words only, then so that a head of a value stands on one line. Between the two the type
-    // column gets room for the longest word of the generators' types, and it takes what is left. Only a
-    // word that does not fit even so is parted.
+    // total; one blank between columns. The room the line leaves is given out three times, each time to
+    // the heads that need least first, so that most of them get what they ask: first so that no head takes
+    // more than two lines (a compound parted at a joint: "Verdampfer-/leistung"), then so that every head
+    // breaks between its words only, then so that a head of a value stands on one line. After the first
+    // the type column gets room for every word of the generators' types on two lines at most, after the
+    // second for their longest word, and it takes what is left. Only a word that does not fit even so is
+    // parted; a type of several words wraps between them.
     const int spalten = int(koepfe.size()) + 1;
     QList<int> breiten = spaltenbreiten(tabelle, spalten);
     breiten[0] =
@@ -181,11 +192,18 @@ void TTextabschnitt::schreibeErzeugerzeilen(t_ArrQuiranTxtContent& zeilen, const
         for (const int i : reihe)
             breiten[i] += qBound(0, ziel(i) - breiten.at(i), qMax(0, frei()));
     };
+    const QLocale& sprache = bericht.zahlenformat();
+    const auto typspalte = [&](const std::function<int(const QString&)>& ziel) {
+        int typ = 0;
+        for (const t_Erzeugerzeile& e : erzeuger)
+            for (const QString& wort : e.typ.split(QLatin1Char(' '), Qt::SkipEmptyParts))
+                typ = qMax(typ, ziel(wort));
+        breiten[0] += qBound(0, int(nrBreite) + typ - breiten[0], qMax(0, frei()));
+    };
+    verteile(0, [&](int i) { return zweizeilig(koepfeMitTitel.at(i), sprache); });
+    typspalte([&](const QString& wort) { return zweizeilig(wort, sprache); });
     verteile(0, [&](int i) { return laengstesWort(koepfeMitTitel.at(i)); });
-    int typWort = 0;
-    for (const t_Erzeugerzeile& e : erzeuger)
-        typWort = qMax(typWort, laengstesWort(e.typ));
-    breiten[0] += qBound(0, int(nrBreite) + typWort - breiten[0], qMax(0, frei()));
+    typspalte([](const QString& wort) { return laengstesWort(wort); });
     verteile(1, [&](int i) { return int(koepfeMitTitel.at(i).size()); });
     breiten[0] += qMax(0, frei());
 

@@ -241,12 +241,26 @@ struct t_Schnitt {
     bool marke = false;
 };
 
+// The places of a word's breaks behind vorn, counted from there.
+t_Trennung ab(const t_Trennung& trennung, qsizetype vorn) {
+    t_Trennung res;
+    for (const qsizetype s : trennung.stellen)
+        if (s > vorn)
+            res.stellen.append(s - vorn);
+    for (const qsizetype s : trennung.fugen)
+        if (s > vorn)
+            res.fugen.append(s - vorn);
+    return res;
+}
+
 // The start of a word that fits, at least its first character: up to the last slash or hyphen of the
-// longest start that fits, so that a compound parts where it joins; else up to the last place the
-// patterns allow (stellen, counted from the word's start) at which the start fits beside the mark that
-// marke asks. Only where no such place fits is the word cut where the line is full: with the mark where
-// one character fits beside it, so that no reader takes a part for a word of its own.
-t_Schnitt passenderAnfang(QStringView wort, const QList<qsizetype>& stellen, const t_Mass& passt,
+// longest start that fits, so that a compound parts where it joins; else up to the last joint of a
+// compound (trennung.fugen, counted from the word's start) at which the start fits beside the mark that
+// marke asks, also where a later syllable would fit ("Druckhalte-" rather than "Druckhaltesta-"); else up
+// to the last place the patterns allow (trennung.stellen) at which it fits. Only where no such place fits
+// is the word cut where the line is full: with the mark where one character fits beside it, so that no
+// reader takes a part for a word of its own.
+t_Schnitt passenderAnfang(QStringView wort, const t_Trennung& trennung, const t_Mass& passt,
                           t_Schnittmarke marke) {
     qsizetype n = 1;
     while (n < wort.size() && passt.allein(wort.left(n + 1), false))
@@ -255,9 +269,10 @@ t_Schnitt passenderAnfang(QStringView wort, const QList<qsizetype>& stellen, con
         if (wort.at(i - 1) == QLatin1Char('/') || wort.at(i - 1) == QLatin1Char('-'))
             return {i, false};
     const bool mitMarke = marke == t_Schnittmarke::BINDESTRICH;
-    for (auto it = stellen.crbegin(); it != stellen.crend(); ++it)
-        if (*it <= n && (!mitMarke || passt.allein(wort.left(*it), true)))
-            return {*it, mitMarke};
+    for (const QList<qsizetype>* stellen : {&trennung.fugen, &trennung.stellen})
+        for (auto it = stellen->crbegin(); it != stellen->crend(); ++it)
+            if (*it <= n && (!mitMarke || passt.allein(wort.left(*it), true)))
+                return {*it, mitMarke};
     if (mitMarke)
         for (qsizetype i = n; i > 0; --i)
             if (passt.allein(wort.left(i), true))
@@ -373,14 +388,11 @@ QStringList setze(const QString& text, const t_Mass& passt, const QLocale& sprac
             // The places the patterns allow, found once for the whole word, since a part of it read as
             // a word of its own would part elsewhere.
             const TSilbentrennung* muster = TSilbentrennung::fuerDokument(sprache);
-            const QList<qsizetype> stellen = muster ? muster->trennstellen(stueck) : QList<qsizetype>{};
+            const t_Trennung trennung = muster ? muster->zerlege(stueck) : t_Trennung{};
             qsizetype vorn = 0;
             while (vorn < stueck.size() && !passt.allein(QStringView(stueck).mid(vorn), false)) {
-                QList<qsizetype> hier;
-                for (const qsizetype s : stellen)
-                    if (s > vorn)
-                        hier.append(s - vorn);
-                const t_Schnitt schnitt = passenderAnfang(QStringView(stueck).mid(vorn), hier, passt, marke);
+                const t_Schnitt schnitt =
+                    passenderAnfang(QStringView(stueck).mid(vorn), ab(trennung, vorn), passt, marke);
                 zeilen << stueck.mid(vorn, schnitt.laenge) +
                               (schnitt.marke ? QStringLiteral("-") : QString());
                 vorn += schnitt.laenge;
@@ -392,6 +404,22 @@ QStringList setze(const QString& text, const t_Mass& passt, const QLocale& sprac
     fuelle(fuelle, teile, 0);
     beende();
     return zeilen;
+}
+
+// Whether a line of a cell may end before position p of its text: behind a slash or hyphen with two
+// letters in front of it (in front of the hyphen of "-/") and two behind it, so that neither a number
+// ("R 1/2") nor a unit ("m³/h") is parted.
+bool endeHinterFuge(const QString& text, qsizetype p) {
+    if (p < 3 || p + 2 > text.size())
+        return false;
+    const QChar zeichen = text.at(p - 1);
+    if (zeichen != QLatin1Char('/') && zeichen != QLatin1Char('-'))
+        return false;
+    qsizetype vor = p - 1;
+    if (zeichen == QLatin1Char('/') && text.at(vor - 1) == QLatin1Char('-'))
+        --vor;
+    return vor >= 2 && text.at(vor - 1).isLetter() && text.at(vor - 2).isLetter() && text.at(p).isLetter() &&
+           text.at(p + 1).isLetter();
 }
 
 } // namespace
@@ -407,6 +435,24 @@ QStringList setzeZeilen(const QString& text, const t_ZeilePasst& passt, const QL
 
 QStringList setzeZeilen(const QString& text, int breite, const QLocale& sprache, t_Schnittmarke marke) {
     return setze(text, t_Mass{nullptr, breite}, sprache, marke);
+}
+
+QStringList setzeZelle(const QString& text, int breite, const QLocale& sprache) {
+    QStringList beste = setzeZeilen(text, breite, sprache);
+    // A text that does not fit one line takes two at least.
+    if (beste.size() <= 2)
+        return beste;
+    for (qsizetype p = qMin<qsizetype>(breite, text.size() - 2); p >= 3 && beste.size() > 2; --p) {
+        if (!endeHinterFuge(text, p))
+            continue;
+        const QString vorn = text.left(p);
+        if (setzeZeilen(vorn, breite, sprache) != QStringList{vorn})
+            continue;
+        const QStringList zeilen = QStringList{vorn} + setzeZelle(text.mid(p), breite, sprache);
+        if (zeilen.size() < beste.size())
+            beste = zeilen;
+    }
+    return beste;
 }
 
 int laengstesWort(const QString& text) {

@@ -46,6 +46,15 @@ QStringList setzeZeilen(const QString& text, const t_ZeilePasst& passt, const QL
 QStringList setzeZeilen(const QString& text, int breite, const QLocale& sprache,
                         t_Schnittmarke marke = t_Schnittmarke::BINDESTRICH);
 
+// The text of a table cell set into lines of at most breite characters: as setzeZeilen sets it, unless a
+// line that ends behind the slash or hyphen joining two words of letters ("kotel/přetlakový",
+// "Mindestbetriebs-/Vordruck"), with two letters at least on either side, gives fewer lines. setzeZeilen
+// moves such a word whole to the next line where it fits there, which can cost a cell its second line:
+// "Ocelový kotel/přetlakový hořák" in 21 characters takes "Ocelový kotel/" and "přetlakový hořák" rather
+// than three lines. Of the settings that save lines, the fewest lines are taken, and of them the one
+// whose first line ends latest.
+QStringList setzeZelle(const QString& text, int breite, const QLocale& sprache);
+
 // The length of the longest part of a text that no line break divides but a hyphenation: a word, or the
 // part of a compound up to and with its slash or hyphen, behind which a line may end. A column at least
 // that wide never parts a word.

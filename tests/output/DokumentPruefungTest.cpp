@@ -386,6 +386,45 @@ TEST_F(DokumentRundgang, OneChillerIsNamedInTheSingular) {
     }
 }
 
+// Every numbered row between the two rules of a table in the text report (generators, chillers, heat
+// pumps, extraction systems) takes two lines at most, with the catalogue's types in each language at the
+// narrowest, the usual and the widest line: the Czech heating plant's "Ocelový kotel/přetlakový hořák"
+// took three at 60 characters.
+TEST_F(DokumentRundgang, EveryRowOfATableInTheTextReportTakesTwoLinesAtMost) {
+    static const QRegularExpression regel(QStringLiteral("^ *-{20,}$"));
+    static const QRegularExpression nummer(QStringLiteral("^ *\\d+ "));
+    int zeilen = 0;
+    alleDokumente([&](const t_Dokumentfall&, const QString&, const t_Dokument& d) {
+        if (!d.name.startsWith(QLatin1String("text report")))
+            return;
+        SCOPED_TRACE(d.name.toStdString());
+        bool inTabelle = false;
+        QStringList zeile;
+        const auto schliesse = [&] {
+            EXPECT_LE(zeile.size(), 2) << zeile.join(u'\n').toStdString();
+            zeile.clear();
+        };
+        for (const t_Dokumentzeile& z : d.zeilen) {
+            if (z.text.contains(regel)) {
+                schliesse();
+                inTabelle = !inTabelle;
+                continue;
+            }
+            if (!inTabelle)
+                continue;
+            if (z.text.contains(nummer)) {
+                schliesse();
+                ++zeilen;
+            }
+            zeile << z.text;
+        }
+        EXPECT_FALSE(inTabelle);
+    });
+    // Of thirteen projects, those with a table of generators or extraction systems, in three languages
+    // at three widths.
+    EXPECT_GE(zeilen, 6 * 3 * 3);
+}
+
 // A generator's primary temperature stands with its unit in every document that gives it: the report
 // parts a long type at any width, never between the figure and "°C".
 TEST_F(DokumentRundgang, AGeneratorsPrimaryTemperatureKeepsItsUnit) {

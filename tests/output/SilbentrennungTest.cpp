@@ -8,18 +8,27 @@
 #include "output/QuiranTrennausnahmen.h"
 #include "output/QuiranZeilenumbruch.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QProcess>
+#include <QProcessEnvironment>
 #include <QRegularExpression>
 #include <QSet>
+#include <QStringEncoder>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QWidget>
 
 #include <gtest/gtest.h>
 
+#include <hyphen.h>
+
+#include <chrono>
 #include <condition_variable>
+#include <cstdio>
 #include <future>
 #include <mutex>
 #include <random>
@@ -54,22 +63,28 @@ t_Geprueft geprueft(const QString& geschrieben) {
     return g;
 }
 
-// What the patterns with their exceptions do wrong with the word: places the list does not allow, and
-// joints (with two letters on either side) they leave out. Empty when nothing.
+// What the patterns with their exceptions do wrong with the word: places the list does not allow,
+// joints (with two letters on either side) they leave out or tell as ordinary breaks, and places they
+// take for joints that are none. Empty when nothing.
 QString fehler(const t_Geprueft& g, const TSilbentrennung& trennung) {
-    const QList<qsizetype> stellen = trennung.trennstellen(g.wort);
+    const t_Trennung t = trennung.zerlege(g.wort);
     QStringList falsch;
-    for (const qsizetype s : stellen)
+    for (const qsizetype s : t.stellen)
         if (!g.erlaubt.contains(s))
             falsch << g.wort.left(s) + QLatin1Char('|');
     QStringList fehlend;
     for (const qsizetype f : g.fugen)
-        if (f >= 2 && f <= g.wort.size() - 2 && !stellen.contains(f))
+        if (f >= 2 && f <= g.wort.size() - 2 && !t.fugen.contains(f))
             fehlend << g.wort.left(f) + QLatin1Char('|');
-    if (falsch.isEmpty() && fehlend.isEmpty())
+    QStringList keineFuge;
+    for (const qsizetype f : t.fugen)
+        if (!g.fugen.contains(f))
+            keineFuge << g.wort.left(f) + QLatin1Char('|');
+    if (falsch.isEmpty() && fehlend.isEmpty() && keineFuge.isEmpty())
         return QString();
-    return QStringLiteral("%1: parted at %2, not at its joint %3")
-        .arg(g.geschrieben, falsch.join(QLatin1Char(' ')), fehlend.join(QLatin1Char(' ')));
+    return QStringLiteral("%1: parted at %2, not at its joint %3, a joint taken at %4")
+        .arg(g.geschrieben, falsch.join(QLatin1Char(' ')), fehlend.join(QLatin1Char(' ')),
+             keineFuge.join(QLatin1Char(' ')));
 }
 
 QList<t_Geprueft> handgeprueft() {
@@ -109,6 +124,38 @@ QSet<QString> langeWoerter() {
         if (z.value(1).text == QLatin1String("D") || z.value(1).text == QLatin1String("CH"))
             for (int spalte : {2, 3, 4})
                 nimm(z.value(spalte).text);
+    }
+    return res;
+}
+
+// The words of four letters and more in the program's text table in a language ("D", "EN", "CZ") and,
+// for German, in its catalogue.
+QSet<QString> woerterDerTexte(const QString& sprache) {
+    const QString tabellen = QStringLiteral(QUIRAN_QUELLORDNER "/data/productdb/ARTIKEL_NEU/tabellen/");
+    const auto zeilen = [&](const char* name) {
+        QFile datei(tabellen + QLatin1String(name));
+        return datei.open(QIODevice::ReadOnly) ? leseCsv(QString::fromUtf8(datei.readAll()))
+                                               : QList<TCsvZeile>{};
+    };
+    static const QRegularExpression buchstaben(QStringLiteral("\\p{L}{4,}"));
+    QSet<QString> res;
+    const auto nimm = [&](const QString& text) {
+        for (auto it = buchstaben.globalMatch(text); it.hasNext();)
+            res.insert(it.next().captured());
+    };
+    if (sprache == QLatin1String("D")) {
+        const QList<TCsvZeile> texte = zeilen("dbo_tbl_Uebersetzungen_Original.csv");
+        for (qsizetype i = 1; i < texte.size(); ++i)
+            nimm(texte.at(i).value(1).text);
+        const QList<TCsvZeile> artikel = zeilen("tbl_Artikeltexte.csv");
+        for (qsizetype i = 1; i < artikel.size(); ++i)
+            for (int spalte : {2, 3, 4})
+                nimm(artikel.at(i).value(spalte).text);
+    } else {
+        const QList<TCsvZeile> texte = zeilen("dbo_tbl_Uebersetzungen_Sprachen.csv");
+        for (qsizetype i = 1; i < texte.size(); ++i)
+            if (texte.at(i).value(2).text == sprache)
+                nimm(texte.at(i).value(3).text);
     }
     return res;
 }
@@ -227,10 +274,104 @@ TEST(Silbentrennung, AListedWordInsideALongerCompoundIsPartedAsListedAndMarksIts
         const QString f = fehler(geprueft(QString::fromUtf8(geschrieben)), trennung);
         EXPECT_TRUE(f.isEmpty()) << f.toStdString();
     }
-    // Only German has exceptions; the English and Czech patterns part as they are.
-    EXPECT_TRUE(trennausnahmen(ENGLISCH).isEmpty());
-    EXPECT_TRUE(trennausnahmen(TSCHECHISCH).isEmpty());
-    EXPECT_FALSE(trennausnahmen(QLocale(QLocale::German, QLocale::Switzerland)).isEmpty());
+    // A listed word inside a word it is no member of ("inhalt" in "Reinhaltung") is passed over.
+    const struct {
+        const char* wort;
+        QList<qsizetype> stellen;
+        QList<qsizetype> fugen;
+    } keineGlieder[] = {
+        {"Reinhaltung", {4, 7}, {4}},
+        {"Kleinhaltung", {5, 8}, {5}},
+    };
+    for (const auto& f : keineGlieder) {
+        const t_Trennung t = trennung.zerlege(QString::fromUtf8(f.wort));
+        EXPECT_EQ(t.stellen, f.stellen) << f.wort;
+        EXPECT_EQ(t.fugen, f.fugen) << f.wort;
+    }
+    // English has no exceptions; German in every country and Czech have.
+    EXPECT_TRUE(trennausnahmen(ENGLISCH).woerter.isEmpty());
+    EXPECT_FALSE(trennausnahmen(TSCHECHISCH).woerter.isEmpty());
+    EXPECT_FALSE(trennausnahmen(QLocale(QLocale::German, QLocale::Switzerland)).woerter.isEmpty());
+}
+
+// The patterns, read by libhyphen in pieces so that a reading can stop between them, part every word of
+// the texts and catalogue in each language exactly where the library parts it with the whole file read at
+// once.
+TEST(Silbentrennung, ThePatternsReadInPiecesPartAsTheWholeFileReadAtOnce) {
+    for (const auto& [sprache, kuerzel, datei] : {std::tuple{DEUTSCH, "D", "hyph_de_DE.dic"},
+                                                  {ENGLISCH, "EN", "hyph_en_GB.dic"},
+                                                  {TSCHECHISCH, "CZ", "hyph_cs_CZ.dic"}}) {
+        const TSilbentrennung& stuecke = TSilbentrennung::fuer(sprache);
+        ASSERT_TRUE(stuecke.vorhanden()) << datei;
+        HyphenDict* ganz = hnj_hyphen_load(QFile::encodeName(stuecke.datei()).constData());
+        ASSERT_NE(ganz, nullptr) << datei;
+        QStringEncoder kodierung(ganz->cset);
+        ASSERT_TRUE(kodierung.isValid()) << ganz->cset;
+        const int links = qMax(2, int(ganz->lhmin));
+        const int rechts = qMax(2, int(ganz->rhmin));
+        const QSet<QString> woerter = woerterDerTexte(QLatin1String(kuerzel));
+        EXPECT_GT(woerter.size(), 500) << datei;
+        int verglichen = 0;
+        for (const QString& wort : woerter) {
+            const QByteArray bytes = kodierung.encode(wort.toLower());
+            if (kodierung.hasError() || bytes.size() != wort.size()) {
+                kodierung.resetState();
+                continue;
+            }
+            QByteArray marken(bytes.size() + 5, '\0');
+            char** rep = nullptr;
+            int* pos = nullptr;
+            int* cut = nullptr;
+            hnj_hyphen_hyphenate3(ganz, bytes.constData(), int(bytes.size()), marken.data(), nullptr, &rep,
+                                  &pos, &cut, links, rechts, links, rechts);
+            QList<qsizetype> erwartet;
+            for (qsizetype k = links; k <= wort.size() - rechts; ++k)
+                if ((marken.at(k - 1) - '0') % 2 != 0 && !(rep && rep[k - 1]))
+                    erwartet.append(k);
+            if (rep) {
+                for (qsizetype k = 0; k < bytes.size(); ++k)
+                    std::free(rep[k]);
+                std::free(rep);
+            }
+            std::free(pos);
+            std::free(cut);
+            if (wort.size() < links + rechts)
+                erwartet.clear();
+            EXPECT_EQ(stuecke.musterstellen(wort), erwartet) << wort.toStdString();
+            ++verglichen;
+        }
+        EXPECT_GT(verglichen, 500) << datei;
+        hnj_hyphen_free(ganz);
+    }
+}
+
+// Set into lines of 9 to 16 characters, no long word of the texts ends a line at a later syllable where
+// one of its joints (as the hand-checked list has them) would have fitted.
+TEST(Silbentrennung, NoLineEndsPastAJointThatWouldHaveFitted) {
+    int schnitte = 0;
+    QStringList vorbei;
+    for (const t_Geprueft& g : handgeprueft())
+        for (int breite = 9; breite <= 16; ++breite) {
+            const QStringList zeilen = setzeZeilen(g.wort, breite, DEUTSCH);
+            qsizetype vorn = 0;
+            for (qsizetype z = 0; z + 1 < zeilen.size(); ++z) {
+                const qsizetype laenge =
+                    zeilen.at(z).size() - (zeilen.at(z).endsWith(QLatin1Char('-')) ? 1 : 0);
+                const qsizetype schnitt = vorn + laenge;
+                ++schnitte;
+                // A joint behind the cut's start and before the cut that fits beside its hyphen.
+                for (const qsizetype f : g.fugen)
+                    if (f > vorn && f < schnitt && f - vorn + 1 <= breite && !g.fugen.contains(schnitt)) {
+                        vorbei
+                            << QStringLiteral("%1 / %2: %3").arg(g.wort).arg(breite).arg(zeilen.join(u'|'));
+                        break;
+                    }
+                vorn = schnitt;
+            }
+        }
+    EXPECT_GT(schnitte, 3000);
+    EXPECT_TRUE(vorbei.isEmpty()) << vorbei.size() << " of " << schnitte << " breaks, among them "
+                                  << vorbei.mid(0, 20).join(QLatin1String("; ")).toStdString();
 }
 
 // The document of one language is made while another language's patterns are read: the German reading
@@ -353,4 +494,80 @@ TEST(Trennmusterleser, TheReadersEndStopsAReadingUnderWayAndKeepsNothingHalfRead
     // The last folder's patterns, read again by a document.
     EXPECT_EQ(TSilbentrennung::fuer(DEUTSCH).trennstellen(u"Entgasungsanlage"), entgasungsanlage);
     TSilbentrennung::setOrdner(vorher);
+}
+
+const char* const SCHLIESSEN_NACH = "QUIRAN_SCHLIESSEN_NACH_MS";
+
+// The other side of the test below; it runs only as a program of its own, which ends as the program
+// does: its reader stands before its window, a German document waits under its veil for the patterns as
+// the output page's documents do, and the window is closed the given milliseconds later, which ends the
+// event loop; then the window goes and the reader's end stops the reading. It prints the moment of the
+// close (on the system's monotonic clock, which the test below reads too) and whether the patterns were
+// read by then.
+TEST(Trennmusterleser, DISABLED_EinProgrammSchliesstWaehrendDesLesens) {
+    const QByteArray nach = qgetenv(SCHLIESSEN_NACH);
+    ASSERT_FALSE(nach.isEmpty()) << "runs only as the program of another test";
+    TTrennmusterLeser leser;
+    QWidget fenster;
+    fenster.resize(400, 300);
+    fenster.show();
+    EXPECT_FALSE(
+        bereiteDokumentVor(&fenster, [] { setzeZeilen(QStringLiteral("Druckhaltestation"), 8, DEUTSCH); }));
+    QTimer::singleShot(nach.toInt(), &fenster, [&fenster] {
+        const auto jetzt = std::chrono::steady_clock::now().time_since_epoch();
+        std::printf(
+            "GESCHLOSSEN %lld %d\n",
+            static_cast<long long>(std::chrono::duration_cast<std::chrono::microseconds>(jetzt).count()),
+            TSilbentrennung::gelesen(DEUTSCH) ? 1 : 0);
+        std::fflush(stdout);
+        fenster.close();
+    });
+    QApplication::exec();
+}
+
+// A program closed while it reads the German patterns ends its process soon after, cleanly, start after
+// start at moments spread over the reading: the reader's end stops the reading before its next piece.
+// Read whole, the German compound level kept the library busy for seconds where nothing could stop it;
+// the bound is one that only such a wait breaks, not a measure of speed.
+TEST(Trennmusterleser, AProgramClosedDuringAReadingEndsSoonAfterStartAfterStart) {
+    ASSERT_TRUE(QFile::exists(QDir(TSilbentrennung::ordner()).filePath(QStringLiteral("hyph_de_DE.dic"))));
+    const std::chrono::milliseconds frist(QUIRAN_SCHLUSSFRIST_MS);
+    int waehrendDesLesens = 0;
+    for (int start = 0; start < 10; ++start) {
+        SCOPED_TRACE(start);
+        QProcess programm;
+        QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
+        umgebung.insert(QString::fromLatin1(SCHLIESSEN_NACH), QString::number(start * 40));
+        programm.setProcessEnvironment(umgebung);
+        programm.start(
+            QCoreApplication::applicationFilePath(),
+            {QStringLiteral("--gtest_filter=Trennmusterleser.DISABLED_EinProgrammSchliesstWaehrendDesLesens"),
+             QStringLiteral("--gtest_also_run_disabled_tests")});
+        QByteArray ausgabe;
+        while (!ausgabe.contains("GESCHLOSSEN") && programm.waitForReadyRead(120000))
+            ausgabe += programm.readAllStandardOutput();
+        const bool beendet = programm.waitForFinished(120000);
+        const auto ende = std::chrono::steady_clock::now().time_since_epoch();
+        ausgabe += programm.readAllStandardOutput();
+        const QString fehler = QString::fromLocal8Bit(programm.readAllStandardError());
+        if (!beendet) {
+            programm.kill();
+            programm.waitForFinished();
+        }
+        ASSERT_TRUE(beendet) << ausgabe.constData() << fehler.toStdString();
+        EXPECT_EQ(programm.exitStatus(), QProcess::NormalExit) << fehler.toStdString();
+        EXPECT_EQ(programm.exitCode(), 0) << ausgabe.constData() << fehler.toStdString();
+        EXPECT_FALSE(fehler.contains(QLatin1String("QThread")) || fehler.contains(QLatin1String("terminate")))
+            << fehler.toStdString();
+        const qsizetype zeile = ausgabe.indexOf("GESCHLOSSEN ");
+        ASSERT_GE(zeile, 0) << ausgabe.constData();
+        const QList<QByteArray> felder = ausgabe.mid(zeile).split('\n').constFirst().split(' ');
+        ASSERT_EQ(felder.size(), 3) << ausgabe.constData();
+        const std::chrono::microseconds geschlossen(felder.at(1).toLongLong());
+        EXPECT_LT(ende - geschlossen, frist);
+        if (felder.at(2) == "0")
+            ++waehrendDesLesens;
+    }
+    // The first start closes at once, before the patterns can have been read, on any machine.
+    EXPECT_GE(waehrendDesLesens, 1);
 }

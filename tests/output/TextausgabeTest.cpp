@@ -459,10 +459,15 @@ TEST_F(Textausgabe, TheHeadsOfTheGeneratorTablesPartNoWordWhereTheLineLeavesRoom
                         if (std::none_of(kopf.cbegin(), kopf.cend(),
                                          [&wort](const QString& z) { return z.contains(wort); }))
                             geteilt << wort;
-                // German heat pumps at 60 characters: the heads' words need 71 side by side.
-                const QStringList erwartet = sprache == 1 && breite == 60 && f.verdampfer
-                                                 ? QStringList{QStringLiteral("Verdampferleistung")}
-                                                 : QStringList{};
+                // German at 60 characters: the heat pumps' heads need 71 characters side by side, and the
+                // generators' heads leave the types too little room for two lines
+                // ("Nieder-/temperaturkessel"), so that heads part at their joints.
+                QStringList erwartet;
+                if (sprache == 1 && breite == 60 && f.teil == HEIZUNGSANLAGE)
+                    erwartet = {QStringLiteral("Ausdehnungsleitung")};
+                if (sprache == 1 && breite == 60 && f.verdampfer)
+                    erwartet = {QStringLiteral("Verdampferleistung"), QStringLiteral("Wasserinhalt"),
+                                QStringLiteral("Ausdehnungsleitung")};
                 EXPECT_EQ(geteilt, erwartet);
                 // The generators' types wrap between their words in their column; only a word longer
                 // than the room the heads' words leave is parted.
@@ -493,6 +498,64 @@ TEST_F(Textausgabe, TheHeadsOfTheGeneratorTablesPartNoWordWhereTheLineLeavesRoom
             }
         }
     }
+}
+
+// In every part's report at every width from 60 to 80, in German, English and Czech, the heads of a
+// generator, chiller or heat-pump table take two lines at most, the head of the rows and the total one
+// each, and a generator whose type is one word two lines at most.
+TEST_F(Textausgabe, NoTableHeadOrOneWordTypeTakesMoreThanTwoLinesAtAnyWidth) {
+    TQuiranSpracheinstellungen* s = tools->getSpracheinstellungen();
+    int tabellen = 0;
+    for (const int sprache : {1, 2, 3}) {
+        s->aendereRegionUndSprache(s->getRegion(), quiranSprachen().at(sprache));
+        for (const t_enumProgrammteil teil : TEILE)
+            for (int breite = 60; breite <= 80; ++breite) {
+                const TQuiranTextausgabe bericht(tools, breite, 0, teil, optionen(), &quelle);
+                SCOPED_TRACE(QStringLiteral("%1, %2, %3\n%4")
+                                 .arg(s->getSprache().sprachbezeichnung, QLatin1String(dateiname(teil)))
+                                 .arg(breite)
+                                 .arg(sichtbar(bericht))
+                                 .toStdString());
+                const QString nr = bericht.t(2779, "No.");
+                const QString zeilenkopf = nr.leftJustified(nr.size() + 1) + bericht.t(1774, "Type") + u' ';
+                const QStringList zeilen = bericht.getLines();
+                const QString regel(breite, QLatin1Char('-'));
+                QStringList typen;
+                if (teil == HEIZUNGSANLAGE)
+                    for (const t_AusgabeErzeugerdaten& e : quelle.heizung->erzeugerDaten)
+                        typen << e.typ;
+                else if (teil == KALTWASSERNETZ)
+                    for (const t_AusgabeErzeugerdaten& e : quelle.kw->erzeugerDaten)
+                        typen << e.typ;
+                else if (teil == ERDWAERMEQUELLE)
+                    for (const TRecAusgabeWaermepumpen& p : quelle.ewq->erzeugerDaten)
+                        typen << p.typ;
+                for (qsizetype z = 0; z < zeilen.size(); ++z) {
+                    if (!zeilen.at(z).startsWith(zeilenkopf))
+                        continue;
+                    ++tabellen;
+                    qsizetype kopf = 0;
+                    while (z - kopf - 1 >= 0 && !zeilen.at(z - kopf - 1).trimmed().isEmpty())
+                        ++kopf;
+                    EXPECT_LE(kopf, 2);
+                    EXPECT_EQ(zeilen.value(z + 1), regel);
+                    // The generators' rows up to the second rule, each starting with its number.
+                    qsizetype zeile = z + 2;
+                    while (zeile < zeilen.size() && zeilen.at(zeile) != regel) {
+                        qsizetype hoehe = 1;
+                        while (zeile + hoehe < zeilen.size() && zeilen.at(zeile + hoehe) != regel &&
+                               !zeilen.at(zeile + hoehe).front().isDigit())
+                            ++hoehe;
+                        const int nummer = zeilen.at(zeile).section(u' ', 0, 0).toInt();
+                        const QString typ = typen.value(nummer - 1);
+                        if (hoehe > 2 && !typ.contains(u' '))
+                            ADD_FAILURE() << typ.toStdString() << " takes " << hoehe << " lines";
+                        zeile += hoehe;
+                    }
+                }
+            }
+    }
+    EXPECT_GE(tabellen, 3 * 3 * 21);
 }
 
 TEST_F(Textausgabe, HeaderRowsFromTheProjectData) {

@@ -96,14 +96,14 @@ TEST(Zeilenumbruch, LinesAreSetAnewOnlyWhereTheTextDoesNotFitAndOnlyAnOverlongWo
         // A piece wider than the line breaks between its words, a name before its number first, so that
         // a value still keeps its unit.
         {"Länge: 1400 mm", 8, {"Länge:", "1400 mm"}},
-        {"Undrolis 6 M mit Steuereinheit", 10, {"Undrolis", "6 M mit", "Steuerein-", "heit"}},
+        {"Undrolis 6 M mit Steuereinheit", 10, {"Undrolis", "6 M mit", "Steuer-", "einheit"}},
         {"Leistung 100 kW Breite 300 mm", 13, {"Leistung", "100 kW", "Breite 300 mm"}},
         // A word wider than the line is cut after a hyphen or slash where it has one, else at the last
-        // place the hyphenation patterns of the language allow, with a hyphen that marks the cut: a
-        // compound where its parts join, never inside a syllable.
+        // joint of a compound that fits, else at the last place the hyphenation patterns of the language
+        // allow, with a hyphen that marks the cut, never inside a syllable.
         {"Donaudampfschifffahrt", 10, {"Donau-", "dampf-", "schiff-", "fahrt"}},
         {"Wärmepumpe", 8, {"Wärme-", "pumpe"}},
-        {"Niedertemperaturkessel", 15, {"Niedertempera-", "turkessel"}},
+        {"Niedertemperaturkessel", 15, {"Nieder-", "temperatur-", "kessel"}},
         {"Entgasungsanlage", 12, {"Entgasungs-", "anlage"}},
         {"Wärmeübertrager", 8, {"Wärme-", "übertra-", "ger"}},
         // The patterns alone would part "Schnel-lentlüfter"; the list of exceptions mends it.
@@ -157,6 +157,72 @@ TEST(Zeilenumbruch, NoWordIsPartedInsideASyllableOrAcrossTheJoinOfACompound) {
             EXPECT_FALSE(setzeZeilen(text, breite, f.sprache).contains(QString::fromUtf8(f.falsch)))
                 << f.text << " / " << breite << ": "
                 << setzeZeilen(text, breite, f.sprache).join(u'|').toStdString();
+    }
+}
+
+// A compound wider than its line ends the line at the last of its joints that fits, not at a later
+// syllable; a listed word counts only as a whole member, so that "Reinhaltung" and "Kleinhaltung" part as
+// their syllables do; and Czech compounds part at their joints too.
+TEST(Zeilenumbruch, ACompoundEndsALineAtTheLastJointThatFits) {
+    const struct {
+        const char* text;
+        int breite;
+        QStringList zeilen;
+        QLocale sprache = DEUTSCH;
+    } faelle[] = {
+        {"Druckhaltestation", 16, {"Druckhalte-", "station"}},
+        {"Druckhaltestation", 9, {"Druck-", "halte-", "station"}},
+        {"Gesamtanlageninhalt", 16, {"Gesamtanlagen-", "inhalt"}},
+        {"Gesamtanlageninhalt", 12, {"Gesamt-", "anlagen-", "inhalt"}},
+        {"Brennwertkessel", 14, {"Brennwert-", "kessel"}},
+        {"Wärmepumpe", 9, {"Wärme-", "pumpe"}},
+        {"Verdampferleistung", 16, {"Verdampfer-", "leistung"}},
+        {"Verdampferleistung", 5, {"Ver-", "damp-", "fer-", "leis-", "tung"}},
+        {"Stillstandstemperatur", 16, {"Stillstands-", "temperatur"}},
+        {"Anlagenwasserinhalt", 16, {"Anlagenwasser-", "inhalt"}},
+        {"Anschraubende", 12, {"Anschraub-", "ende"}},
+        {"Reinhaltung", 6, {"Rein-", "hal-", "tung"}},
+        {"Kleinhaltung", 6, {"Klein-", "hal-", "tung"}},
+        // A syllable break stays where no joint fits.
+        {"Druckhaltestation", 8, {"Druck-", "halte-", "station"}},
+        {"Entgasungsanlage", 9, {"Entga-", "sungs-", "anlage"}},
+        {"etylenglykol", 11, {"etylen-", "glykol"}, TSCHECHISCH},
+        {"Propylenglykol", 12, {"Propylen-", "glykol"}, TSCHECHISCH},
+        {"(etylenglykol)", 11, {"(etylen-", "glykol)"}, TSCHECHISCH},
+    };
+    for (const auto& f : faelle)
+        EXPECT_EQ(setzeZeilen(QString::fromUtf8(f.text), f.breite, f.sprache), f.zeilen)
+            << f.text << " / " << f.breite << ": "
+            << setzeZeilen(QString::fromUtf8(f.text), f.breite, f.sprache).join(u'|').toStdString();
+}
+
+// A table cell takes a line fewer where one of its lines ends behind the slash or hyphen that joins two
+// words, although the word would fit a line of its own: the Czech heating plant's generator type in its
+// column at the narrowest report ("Ocelový kotel/přetlakový hořák" took three lines). Where the cell takes
+// two lines anyway, or only a slash with a single letter beside it would save one, it is set as any text.
+TEST(Zeilenumbruch, ACellEndsALineBehindTheJoinOfTwoWordsWhereThatSavesALine) {
+    const struct {
+        const char* text;
+        int breite;
+        QStringList zeilen;
+        QLocale sprache = DEUTSCH;
+    } faelle[] = {
+        {"Ocelový kotel/přetlakový hořák", 21, {"Ocelový kotel/", "přetlakový hořák"}, TSCHECHISCH},
+        {"Druck Vakuum-Sprührohrentgasung", 20, {"Druck Vakuum-", "Sprührohrentgasung"}},
+        {"Min. Mindestbetriebs-/Vordruck", 22, {"Min. Mindestbetriebs-/", "Vordruck"}},
+        {"Steel boiler/fan burner", 16, {"Steel boiler/fan", "burner"}, ENGLISCH},
+        {"Stahlkessel/Gebläsebrenner", 21, {"Stahlkessel/", "Gebläsebrenner"}},
+        {"Strom in l/s gemessen", 11, {"Strom in", "l/s", "gemessen"}},
+        {"Brennwertkessel mit sehr langem Typnamen",
+         12,
+         {"Brennwert-", "kessel mit", "sehr langem", "Typnamen"}},
+        {"Wärmepumpe", 10, {"Wärmepumpe"}},
+    };
+    for (const auto& f : faelle) {
+        const QString text = QString::fromUtf8(f.text);
+        EXPECT_EQ(setzeZelle(text, f.breite, f.sprache), f.zeilen)
+            << f.text << " / " << f.breite << ": "
+            << setzeZelle(text, f.breite, f.sprache).join(u'|').toStdString();
     }
 }
 
