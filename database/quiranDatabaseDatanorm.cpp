@@ -8,6 +8,8 @@
 
 #include <QLocale>
 
+#include <cmath>
+
 namespace {
 
 const QString CRLF = QStringLiteral("\r\n");
@@ -236,12 +238,21 @@ t_QuiranDatanorm TQuiranDatabaseAccess::datanorm(const QString& Artikelnummer,
             wert = pos < vorgaben.size() ? vorgaben.at(pos++) : QStringLiteral("-");
         else
             wert = uebersetze(*this, WOERTER, w.vorgabe);
+        const QString einheit = w.einheit.isEmpty() ? QString() : uebersetze(*this, EINHEITEN, w.einheit);
         if (IsZahlwert(wert) && !w.stelligkeit.isEmpty()) {
             const int stellen = std::clamp(StrToIntTolerant(w.stelligkeit), 0, 15);
-            wert = zahlAnzeige(StrToFloatTolerant(wert), stellen, sprache);
+            const double zahl = StrToFloatTolerant(wert);
+            // A whole value of the catalogue stands without decimals, as the maker's own texts name it
+            // ("…500 Liter, 10 bar, …"), so that the row below them does not write it a second way ("10,0
+            // bar"); so does a preset pressure, which stands in bar beside those texts while the documents
+            // give the plant's pressures in bar(ü). Other presets are figures of the sizing and keep the
+            // decimals the documents give them.
+            const bool ganz =
+                zahl == std::trunc(zahl) && (!w.charakteristisch || w.einheit == QLatin1String("bar"));
+            wert = zahlAnzeige(zahl, ganz ? 0 : stellen, sprache);
         }
-        if (!w.einheit.isEmpty())
-            wert += QLatin1Char(' ') + uebersetze(*this, EINHEITEN, w.einheit);
+        if (!einheit.isEmpty())
+            wert += QLatin1Char(' ') + einheit;
         wert = wert.rightJustified(breiten.at(i), QLatin1Char(' '));
         while (r < res.Dimensionstext.size() && !res.Dimensionstext.at(r).contains(QLatin1Char('$')))
             ++r;

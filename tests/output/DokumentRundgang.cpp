@@ -171,8 +171,9 @@ QList<t_Dokument> DokumentRundgang::dokumente(t_enumProgrammteil teil) {
     o.kurztext = true;
     o.bezeichnung = QStringLiteral("Schule Nord");
     o.datum = QStringLiteral("12.12.2026");
-    const TAusdehnungBerechnung* heizung = tools->getHeizungsanlage();
-    const bool fuerDS = teil == HEIZUNGSANLAGE && heizung && heizung->druckFuerDS();
+    // The station or the vessels, as the program prints the part.
+    const TQuiranProgrammteilBerechnung* teilBerechnung = tools->getProgrammteil(teil);
+    const bool fuerDS = teilBerechnung && teilBerechnung->druckFuerDS();
 
     const t_AusgabeTeil* ausgabe = ausgabeTeil(teil);
     for (const bool datenblatt : {false, true}) {
