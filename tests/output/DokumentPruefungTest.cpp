@@ -470,17 +470,10 @@ TEST_F(DokumentRundgang, ASwissHeatingPlantGivesTheSwkiSurchargeInPlaceOfAWaterR
     };
     // The documents that give a water reserve in Germany, by language and name.
     QSet<QString> mitVorlage;
-    // The template's plant takes a station in Switzerland; a vessel is chosen as on the result page.
-    const auto gefaessGewaehlt = [](TQuiranTools* tools) {
-        TAusdehnungBerechnung* m = tools->getHeizungsanlage();
-        m->berechneLoesung(true, false);
-        ASSERT_TRUE(m->getHeizungAuslegung(-1));
-        m->getHeizungAuslegung(-1)->setDSAusgewaehlt(false, true);
-    };
     const t_Dokumentfall faelle[] = {
         {"German heating plant", HEIZUNGSANLAGE, nullptr, GERMANY},
         {"Swiss heating plant", HEIZUNGSANLAGE, nullptr, SWITZERLAND},
-        {"Swiss heating plant with a vessel", HEIZUNGSANLAGE, gefaessGewaehlt, SWITZERLAND}};
+        {"Swiss heating plant with a vessel", HEIZUNGSANLAGE, heizungMitGefaess, SWITZERLAND}};
     QList<bool> gefaesse;
     for (const t_Dokumentfall& fall : faelle) {
         const bool schweiz = fall.region == SWITZERLAND;
@@ -600,23 +593,6 @@ std::optional<double> zahlDerZeile(const QList<t_Dokumentzeile>& zeilen, const Q
     return std::nullopt;
 }
 
-// The heating plant of the project with a second generator of 400 kW: in Switzerland 500 kW take the
-// smallest surcharge, and the volume after Uhlmann can be the larger.
-void schweizerGefaessMitUebertrager(TQuiranTools* tools) {
-    heizungMitUebertrager(tools);
-    TAusdehnungBerechnung* m = tools->getHeizungsanlage();
-    m->berechneLoesung(true, false);
-    ASSERT_TRUE(m->getHeizungAuslegung(-1));
-    m->getHeizungAuslegung(-1)->setDSAusgewaehlt(false, true);
-}
-
-void schweizerGefaess(TQuiranTools* tools) {
-    TAusdehnungBerechnung* m = tools->getHeizungsanlage();
-    m->berechneLoesung(true, false);
-    ASSERT_TRUE(m->getHeizungAuslegung(-1));
-    m->getHeizungAuslegung(-1)->setDSAusgewaehlt(false, true);
-}
-
 } // namespace
 
 // Where a document gives the required nominal volume, it gives the figures that lead to it: a station's
@@ -633,8 +609,8 @@ TEST_F(DokumentRundgang, TheRequiredVolumeFollowsFromTheFiguresTheDocumentsPrint
     } faelle[] = {
         {{"heating plant", HEIZUNGSANLAGE, nullptr}, 'E'},
         {{"Swiss heating plant", HEIZUNGSANLAGE, nullptr, SWITZERLAND}, 'S'},
-        {{"Swiss heating plant with a vessel", HEIZUNGSANLAGE, schweizerGefaess, SWITZERLAND}, 'E'},
-        {{"Swiss heating plant of 500 kW with a vessel", HEIZUNGSANLAGE, schweizerGefaessMitUebertrager,
+        {{"Swiss heating plant with a vessel", HEIZUNGSANLAGE, heizungMitGefaess, SWITZERLAND}, 'E'},
+        {{"Swiss heating plant of 500 kW with a vessel", HEIZUNGSANLAGE, heizungMitUebertragerUndGefaess,
           SWITZERLAND},
          'U'},
         {{"degassing", NUR_ENTGASUNG, nullptr}, '-'},
@@ -712,8 +688,9 @@ TEST_F(DokumentRundgang, TheRequiredVolumeFollowsFromTheFiguresTheDocumentsPrint
                                 0.5 + *uhlmann * 0.005 / *n);
                 }
             }
-            if (f.regel != '-')
+            if (f.regel != '-') {
                 EXPECT_EQ(geprueft, 5);
+            }
         }
     }
 }

@@ -1,6 +1,7 @@
 #include "DokumentRundgang.h"
 
 #include "foundation/Codepages.h"
+#include "heating/AusdehnungAuslegung.h"
 #include "heating/AusdehnungBerechnung.h"
 #include "heating/AusdehnungErzeuger.h"
 #include "modules/WaermeuebertragerBerechnung.h"
@@ -62,6 +63,18 @@ void heizungMitUebertrager(TQuiranTools* tools) {
     ASSERT_TRUE(m);
     m->getErzeuger()->addErzeugerElement(5, 400, -1, 120);
     ASSERT_TRUE(m->berechneAusgabedaten(false).erzeugerDaten.value(1).typ.contains(QStringLiteral("tprim")));
+}
+
+void heizungMitGefaess(TQuiranTools* tools) {
+    TAusdehnungBerechnung* m = tools->getHeizungsanlage();
+    m->berechneLoesung(true, false);
+    ASSERT_TRUE(m->getHeizungAuslegung(-1));
+    m->getHeizungAuslegung(-1)->setDSAusgewaehlt(false, true);
+}
+
+void heizungMitUebertragerUndGefaess(TQuiranTools* tools) {
+    heizungMitUebertrager(tools);
+    heizungMitGefaess(tools);
 }
 
 void waermeuebertragerMitSole(TQuiranTools* tools) {
