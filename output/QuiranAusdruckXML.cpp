@@ -271,7 +271,11 @@ TRecElements1 TAusdruckXML::behaelternutzungAbschnitt(t_enumMagArt seite, const 
     if (const std::optional<t_Nennvolumenherleitung> h = quelle->nennvolumen(FGewaehlt, seite, FForDS)) {
         if (h->zuschlagsfaktor > 0.0)
             addContent1(e.line, {t(SWKI_ZUSCHLAGSFAKTOR), n(h->zuschlagsfaktor, 1), QStringLiteral(" ")});
-        kennzeilenZeilen(e.line, nennvolumenKennzeilen(*h));
+        // The usage section names its volumes by their symbols; the result above names the required one
+        // in words already.
+        t_Kennzeilen k = nennvolumenKennzeilen(*h);
+        k.zeilen.last().label = {1000, "Vnsoll"};
+        kennzeilenZeilen(e.line, k);
     } else {
         addContent1(e.line, {t(1000, "Vnsoll"), n(nutzung->vnSoll, 0), liter});
     }

@@ -645,7 +645,9 @@ TEST_F(DokumentRundgang, TheRequiredVolumeFollowsFromTheFiguresTheDocumentsPrint
                     continue;
                 SCOPED_TRACE(d.name.toStdString());
                 const auto zahl = [&](int id) { return zahlDerZeile(d.zeilen, t(id), locale); };
-                const std::optional<double> soll = zahl(10501);
+                // The printout's usage section names the required volume by its symbol.
+                const std::optional<double> soll =
+                    zahl(d.name.startsWith(QLatin1String("printout")) ? 1000 : 10501);
                 if (f.regel == '-') {
                     EXPECT_FALSE(soll);
                     continue;
