@@ -63,6 +63,11 @@ const t_AusgabeSeite& ausgabeSeite(bool forS3S4) {
     return seiten[forS3S4 ? 1 : 0];
 }
 
+// The engine's figure of a value the part derives, where it gave one; else the part's own.
+double motorwertOderEigener(double motorwert, double eigener) {
+    return motorwert > 0.0 ? motorwert : eigener;
+}
+
 } // namespace
 
 TWaermeuebertragerBerechnung::TWaermeuebertragerBerechnung(TQuiranTools* toolsObject, bool starteAnwendung,
@@ -214,6 +219,26 @@ void TWaermeuebertragerBerechnung::berechneLoesung(bool alternative, int platten
         if (!alternative)
             oldInputXml.clear();
     }
+}
+
+bool TWaermeuebertragerBerechnung::isErgebnisDerEingabe() const {
+    return bErgebnisVorhanden && !oldInputXml.isEmpty() &&
+           inputEingabe->createXML().compare(oldInputXml, Qt::CaseInsensitive) == 0;
+}
+
+double TWaermeuebertragerBerechnung::gezeigteLeistung() const {
+    const double eigene = inputEingabe->getLeistung();
+    if (inputEingabe->getBerechnungsart() == wtbLeistung || !isErgebnisDerEingabe())
+        return eigene;
+    return motorwertOderEigener(outputErgebnis.HeatDutyReq, eigene);
+}
+
+double TWaermeuebertragerBerechnung::gezeigterDurchfluss(bool forS3S4) const {
+    const double eigener = inputEingabe->getDurchfluss(forS3S4);
+    const TEnumWTBerechnungsart eingegeben = forS3S4 ? wtbDurchflussSekundaer : wtbDurchflussPrimaer;
+    if (inputEingabe->getBerechnungsart() == eingegeben || !isErgebnisDerEingabe())
+        return eigener;
+    return motorwertOderEigener(outputErgebnis.*ergebnisSeite(forS3S4).Volumeflow, eigener);
 }
 
 bool TWaermeuebertragerBerechnung::setzeEingabewerte(int plattengroesse, int bauformID, bool& textIstNeu) {
