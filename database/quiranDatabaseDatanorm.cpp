@@ -191,8 +191,8 @@ t_QuiranDatanorm TQuiranDatabaseAccess::datanorm(const QString& Artikelnummer) {
     return datanorm(Artikelnummer, t_StringArray());
 }
 
-t_QuiranDatanorm TQuiranDatabaseAccess::datanorm(const QString& Artikelnummer,
-                                                 const t_StringArray& vorgaben) {
+t_QuiranDatanorm TQuiranDatabaseAccess::datanorm(const QString& Artikelnummer, const t_StringArray& vorgaben,
+                                                 const QList<quint8>& vorgabeStellen) {
     const t_QuiranPreDatanorm pre = ladeDatanormTexte(Artikelnummer, QString());
     t_QuiranDatanorm res = pre.DtTexte;
 
@@ -234,9 +234,11 @@ t_QuiranDatanorm TQuiranDatabaseAccess::datanorm(const QString& Artikelnummer,
     for (qsizetype i = 0; i < werte.size() && i < breiten.size(); ++i) {
         const Wert& w = werte.at(i);
         QString wert;
-        if (w.charakteristisch)
+        int mindestens = 0;
+        if (w.charakteristisch) {
+            mindestens = vorgabeStellen.value(pos);
             wert = pos < vorgaben.size() ? vorgaben.at(pos++) : QStringLiteral("-");
-        else
+        } else
             wert = uebersetze(*this, WOERTER, w.vorgabe);
         const QString einheit = w.einheit.isEmpty() ? QString() : uebersetze(*this, EINHEITEN, w.einheit);
         if (IsZahlwert(wert) && !w.stelligkeit.isEmpty()) {
@@ -249,7 +251,7 @@ t_QuiranDatanorm TQuiranDatabaseAccess::datanorm(const QString& Artikelnummer,
             // decimals the documents give them.
             const bool ganz =
                 zahl == std::trunc(zahl) && (!w.charakteristisch || w.einheit == QLatin1String("bar"));
-            wert = zahlAnzeige(zahl, ganz ? 0 : stellen, sprache);
+            wert = zahlAnzeige(zahl, std::max(ganz ? 0 : stellen, mindestens), sprache);
         }
         if (!einheit.isEmpty())
             wert += QLatin1Char(' ') + einheit;
@@ -322,7 +324,8 @@ void TQuiranDatabaseAccess::addDatanormartikel(t_ArrQuiranInputDatanormArtikel& 
                                                const QString& Artikelnr, int Menge,
                                                const QStringList& Vorgaben, t_enumDatanormBereich bereich,
                                                int nrIfNeeded, int position, bool nurQuiranArtikel,
-                                               const TReplaceArray& AReplaceArray) {
+                                               const TReplaceArray& AReplaceArray,
+                                               const QList<quint8>& vorgabeStellen) {
     if (Artikelnr.isEmpty())
         return;
     int nummer = nrIfNeeded;
@@ -356,6 +359,7 @@ void TQuiranDatabaseAccess::addDatanormartikel(t_ArrQuiranInputDatanormArtikel& 
     a.Artikelnummer = Artikelnr;
     a.Menge = Menge;
     a.Vorgaben = Vorgaben;
+    a.VorgabeStellen = vorgabeStellen;
     a.AnzeigePosition = position;
     a.Fremdfabrikat = fremd;
     fuegeDatanormartikelEin(ArtikelList, int(gruppe), a);

@@ -650,13 +650,27 @@ t_ArrQuiranInputDatanormArtikel TWaermeuebertragerBerechnung::aktuelleArtikellis
     t_ArrQuiranInputDatanormArtikel liste{
         {.DatanormBereich = {}, .Bereich = ABSICHERUNG_SYSTEM_NETZ, .NrIfNeeded = 0}};
     const t_WaermeuebertragerResult& r = outputErgebnis;
+    // The pressure drops and the surface margin stand in the value rows as the documents' mark writes them
+    // beside their limits ("1,71 kPa statt höchstens 1,7 kPa"): a figure just beyond its limit gets the
+    // decimals that show it, and a figure the mark rounds away from its limit is handed as it is rounded.
+    const t_WaermeuebertragerErfuellung erfuellung = erfuellungDes(r, *inputEingabe);
+    const t_Zahlform grenzwerte[] = {druckverlustForm(erfuellung.primaer),
+                                     druckverlustForm(erfuellung.sekundaer),
+                                     flaechenueberschussForm(erfuellung.flaechenueberschuss, 1)};
     QStringList vorgaben;
-    for (const double wert : {r.HeatDutyReq, r.Pri_TempIn, inputEingabe->getAustrittstemperatur(false),
-                              r.Sek_TempIn, inputEingabe->getAustrittstemperatur(true), r.Pri_Volumeflow,
-                              r.Sek_Volumeflow, r.Pri_Pd, r.Sek_Pd, r.HeatTransferAreaSurplus})
+    QList<quint8> stellen;
+    for (const double wert :
+         {r.HeatDutyReq, r.Pri_TempIn, inputEingabe->getAustrittstemperatur(false), r.Sek_TempIn,
+          inputEingabe->getAustrittstemperatur(true), r.Pri_Volumeflow, r.Sek_Volumeflow}) {
         vorgaben << vorgabe(wert);
+        stellen << 0;
+    }
+    for (const t_Zahlform& f : grenzwerte) {
+        vorgaben << vorgabe(f.wert);
+        stellen << f.stellen;
+    }
     db->addDatanormartikel(liste, getErgebnisQuiranProdukt(indexAktuell).produkt.ArtNr, r.PheUnitCount,
-                           vorgaben, ABSICHERUNG_SYSTEM_NETZ, 0, 10, nurQuiranArtikel, {});
+                           vorgaben, ABSICHERUNG_SYSTEM_NETZ, 0, 10, nurQuiranArtikel, {}, stellen);
     return liste;
 }
 

@@ -242,7 +242,8 @@ void TQuiranTextausgabe::schreibeArtikelliste() {
         t_Gruppe g;
         g.titel = db->getDatanormteilBezeichnung(gruppe.Bereich, gruppe.NrIfNeeded, programmteil).bezeichnung;
         for (const t_QuiranInputDatanormArtikel& artikel : gruppe.DatanormBereich) {
-            const t_QuiranDatanorm texte = db->datanorm(artikel.Artikelnummer, artikel.Vorgaben);
+            const t_QuiranDatanorm texte =
+                db->datanorm(artikel.Artikelnummer, artikel.Vorgaben, artikel.VorgabeStellen);
             t_Artikel a;
             if (optionen.kurztext)
                 a.texte << QStringList{texte.Kurztext1, texte.Kurztext2};
