@@ -175,14 +175,18 @@ public:
 
     // ---- Tender texts and the article list ----
     t_QuiranDatanorm datanorm(const QString& Artikelnummer);
-    t_QuiranDatanorm datanorm(const QString& Artikelnummer, const t_StringArray& vorgaben);
+    // stellen: the decimals each preset is written with at least (t_QuiranInputDatanormArtikel).
+    t_QuiranDatanorm datanorm(const QString& Artikelnummer, const t_StringArray& vorgaben,
+                              const QList<quint8>& stellen = {});
     QStringList datanormKurztexte(const QString& Artikelnummer, const QStringList& vorgaben) override;
     // A preset value handed with an article: nine decimals with "." whatever the desktop's number
     // settings; the tender text shows it in the number format of the document's language.
     static QString vorgabe(double x);
+    // vorgabeStellen: the decimals each preset is written with at least (t_QuiranInputDatanormArtikel).
     void addDatanormartikel(t_ArrQuiranInputDatanormArtikel& ArtikelList, const QString& Artikelnr, int Menge,
                             const QStringList& Vorgaben, t_enumDatanormBereich bereich, int nrIfNeeded,
-                            int position, bool nurQuiranArtikel, const TReplaceArray& AReplaceArray);
+                            int position, bool nurQuiranArtikel, const TReplaceArray& AReplaceArray,
+                            const QList<quint8>& vorgabeStellen = {});
     t_DatanormTeilBezeichnung getDatanormteilBezeichnung(t_enumDatanormBereich bereich, int nrIfNeeded,
                                                          t_enumProgrammteil programmteil);
     static t_StringArray getLines(const QString& content, const QString& seperator);

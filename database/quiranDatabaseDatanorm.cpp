@@ -8,6 +8,8 @@
 
 #include <QLocale>
 
+#include <cmath>
+
 namespace {
 
 const QString CRLF = QStringLiteral("\r\n");
@@ -189,8 +191,8 @@ t_QuiranDatanorm TQuiranDatabaseAccess::datanorm(const QString& Artikelnummer) {
     return datanorm(Artikelnummer, t_StringArray());
 }
 
-t_QuiranDatanorm TQuiranDatabaseAccess::datanorm(const QString& Artikelnummer,
-                                                 const t_StringArray& vorgaben) {
+t_QuiranDatanorm TQuiranDatabaseAccess::datanorm(const QString& Artikelnummer, const t_StringArray& vorgaben,
+                                                 const QList<quint8>& vorgabeStellen) {
     const t_QuiranPreDatanorm pre = ladeDatanormTexte(Artikelnummer, QString());
     t_QuiranDatanorm res = pre.DtTexte;
 
@@ -232,16 +234,27 @@ t_QuiranDatanorm TQuiranDatabaseAccess::datanorm(const QString& Artikelnummer,
     for (qsizetype i = 0; i < werte.size() && i < breiten.size(); ++i) {
         const Wert& w = werte.at(i);
         QString wert;
-        if (w.charakteristisch)
+        int mindestens = 0;
+        if (w.charakteristisch) {
+            mindestens = vorgabeStellen.value(pos);
             wert = pos < vorgaben.size() ? vorgaben.at(pos++) : QStringLiteral("-");
-        else
+        } else
             wert = uebersetze(*this, WOERTER, w.vorgabe);
+        const QString einheit = w.einheit.isEmpty() ? QString() : uebersetze(*this, EINHEITEN, w.einheit);
         if (IsZahlwert(wert) && !w.stelligkeit.isEmpty()) {
             const int stellen = std::clamp(StrToIntTolerant(w.stelligkeit), 0, 15);
-            wert = zahlAnzeige(StrToFloatTolerant(wert), stellen, sprache);
+            const double zahl = StrToFloatTolerant(wert);
+            // A whole value of the catalogue stands without decimals, as the maker's own texts name it
+            // ("…500 Liter, 10 bar, …"), so that the row below them does not write it a second way ("10,0
+            // bar"); so does a preset pressure, which stands in bar beside those texts while the documents
+            // give the plant's pressures in bar(ü). Other presets are figures of the sizing and keep the
+            // decimals the documents give them.
+            const bool ganz =
+                zahl == std::trunc(zahl) && (!w.charakteristisch || w.einheit == QLatin1String("bar"));
+            wert = zahlAnzeige(zahl, std::max(ganz ? 0 : stellen, mindestens), sprache);
         }
-        if (!w.einheit.isEmpty())
-            wert += QLatin1Char(' ') + uebersetze(*this, EINHEITEN, w.einheit);
+        if (!einheit.isEmpty())
+            wert += QLatin1Char(' ') + einheit;
         wert = wert.rightJustified(breiten.at(i), QLatin1Char(' '));
         while (r < res.Dimensionstext.size() && !res.Dimensionstext.at(r).contains(QLatin1Char('$')))
             ++r;
@@ -311,7 +324,8 @@ void TQuiranDatabaseAccess::addDatanormartikel(t_ArrQuiranInputDatanormArtikel& 
                                                const QString& Artikelnr, int Menge,
                                                const QStringList& Vorgaben, t_enumDatanormBereich bereich,
                                                int nrIfNeeded, int position, bool nurQuiranArtikel,
-                                               const TReplaceArray& AReplaceArray) {
+                                               const TReplaceArray& AReplaceArray,
+                                               const QList<quint8>& vorgabeStellen) {
     if (Artikelnr.isEmpty())
         return;
     int nummer = nrIfNeeded;
@@ -345,6 +359,7 @@ void TQuiranDatabaseAccess::addDatanormartikel(t_ArrQuiranInputDatanormArtikel& 
     a.Artikelnummer = Artikelnr;
     a.Menge = Menge;
     a.Vorgaben = Vorgaben;
+    a.VorgabeStellen = vorgabeStellen;
     a.AnzeigePosition = position;
     a.Fremdfabrikat = fremd;
     fuegeDatanormartikelEin(ArtikelList, int(gruppe), a);

@@ -734,28 +734,32 @@ void TQuiranPelm::pelmInputArtikelliste(int angebotID, int reihenfolge, t_enumPr
             const int id = a.value(0).toInt();
             a.finish();
             if (id > 0)
-                pelmAngeboteWerteEinheiten(id, artikelNr, artikel.Vorgaben);
+                pelmAngeboteWerteEinheiten(id, artikelNr, artikel.Vorgaben, artikel.VorgabeStellen);
         }
     }
 }
 
 void TQuiranPelm::pelmAngeboteWerteEinheiten(int positionID, const QString& artikelNr,
-                                             const t_StringArray& vorgaben) {
+                                             const t_StringArray& vorgaben,
+                                             const QList<quint8>& vorgabeStellen) {
     QList<t_PelmWertEinheit> zeilen;
     // A slot list that cannot be read leaves the article without value rows.
     if (!produkt.werteEinheiten(artikelNr, zeilen))
         return;
     int zaehler = 0;
     for (const t_PelmWertEinheit& z : zeilen)
-        pelmAngebotePositionsWert(positionID, z.Position, z.Stelligkeit, zaehler, vorgaben, z.Vorgabe,
-                                  z.Charakteristisch);
+        pelmAngebotePositionsWert(positionID, z.Position, z.Stelligkeit, zaehler, vorgaben, vorgabeStellen,
+                                  z.Vorgabe, z.Charakteristisch);
 }
 
 void TQuiranPelm::pelmAngebotePositionsWert(int positionID, int position, const QString& stelligkeit,
                                             int& zaehler, const t_StringArray& vorgaben,
-                                            const QString& vorgabe, bool charakteristisch) {
+                                            const QList<quint8>& vorgabeStellen, const QString& vorgabe,
+                                            bool charakteristisch) {
     QString wert;
+    int mindestens = 0;
     if (charakteristisch) {
+        mindestens = vorgabeStellen.value(zaehler);
         if (zaehler >= 0 && zaehler < vorgaben.size())
             wert = vorgaben.at(zaehler);
         ++zaehler;
@@ -764,7 +768,7 @@ void TQuiranPelm::pelmAngebotePositionsWert(int positionID, int position, const 
     }
     if (TQuiranDatabaseAccess::IsZahlwert(wert) && !stelligkeit.isEmpty()) {
         const double zahl = StrToFloatTolerant(wert);
-        const int stellen = std::clamp(StrToIntTolerant(stelligkeit), 0, 15);
+        const int stellen = std::max(std::clamp(StrToIntTolerant(stelligkeit), 0, 15), mindestens);
         if (std::isfinite(zahl)) {
             QLocale locale;
             locale.setNumberOptions(locale.numberOptions() & ~QLocale::OmitGroupSeparator);

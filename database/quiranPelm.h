@@ -294,10 +294,12 @@ private:
                                  QString& preiskennzeichen);
     void pelmInputArtikelliste(int angebotID, int reihenfolge, t_enumProgrammteil programmteil,
                                const t_ArrQuiranInputDatanormArtikel& datanorm, int lfdNummer);
-    void pelmAngeboteWerteEinheiten(int positionID, const QString& artikelNr, const t_StringArray& vorgaben);
+    // vorgabeStellen: the decimals each preset is written with at least (t_QuiranInputDatanormArtikel).
+    void pelmAngeboteWerteEinheiten(int positionID, const QString& artikelNr, const t_StringArray& vorgaben,
+                                    const QList<quint8>& vorgabeStellen);
     void pelmAngebotePositionsWert(int positionID, int position, const QString& stelligkeit, int& zaehler,
-                                   const t_StringArray& vorgaben, const QString& vorgabe,
-                                   bool charakteristisch);
+                                   const t_StringArray& vorgaben, const QList<quint8>& vorgabeStellen,
+                                   const QString& vorgabe, bool charakteristisch);
 
     static const t_PelmTeil* teilZu(t_enumProgrammteil programmteil);
     bool schreibeTeilsatz(const t_PelmTeil& teil, int angebotID, int positionsID,

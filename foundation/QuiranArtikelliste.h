@@ -28,6 +28,10 @@ struct t_QuiranInputDatanormArtikel {
     QString Artikelnummer;
     int Menge = 0;
     t_StringArray Vorgaben;
+    // The decimals a preset is written with at least, by its place among the presets, where the mask's
+    // are too few: a figure beside a mark that needs more of them to show where it stands against its
+    // limit. A preset without an entry takes its mask's.
+    QList<quint8> VorgabeStellen;
     int AnzeigePosition = 0;
     bool Fremdfabrikat = false;
     t_QuiranGaeb gaeb;

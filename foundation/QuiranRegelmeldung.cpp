@@ -22,18 +22,22 @@ quint8 genaueStellen(double wert, quint8 dezimalen) {
     return d;
 }
 
-QString ueberschreitungText(double wert, double grenze, bool hoechstens, quint8 dezimalen,
-                            const QLocale& locale) {
+t_Zahlform ueberschreitungForm(double wert, double grenze, bool hoechstens, quint8 dezimalen) {
     const auto jenseits = [&](double x) { return hoechstens ? x > grenze : x < grenze; };
     for (int d = dezimalen; d <= std::max(int(dezimalen), 3); ++d)
         if (jenseits(rundeAufStellen(wert, d)))
-            return zahlAnzeige(wert, d, locale);
+            return {wert, quint8(d)};
     if (!std::isfinite(wert))
-        return zahlAnzeige(wert, dezimalen, locale);
-    const int d = std::max(int(dezimalen), 3);
+        return {wert, dezimalen};
+    const quint8 d = std::max(dezimalen, quint8(3));
     const double faktor = std::pow(10.0, d);
-    const double aussen = hoechstens ? std::ceil(wert * faktor) / faktor : std::floor(wert * faktor) / faktor;
-    return zahlAnzeige(aussen, d, locale);
+    return {hoechstens ? std::ceil(wert * faktor) / faktor : std::floor(wert * faktor) / faktor, d};
+}
+
+QString ueberschreitungText(double wert, double grenze, bool hoechstens, quint8 dezimalen,
+                            const QLocale& locale) {
+    const t_Zahlform f = ueberschreitungForm(wert, grenze, hoechstens, dezimalen);
+    return zahlAnzeige(f.wert, f.stellen, locale);
 }
 
 QString grenzeMitEinheit(const TQuiranTools* tools, double grenze, quint8 dezimalen,

@@ -28,6 +28,14 @@ quint8 genaueStellen(double wert, quint8 dezimalen);
 // is written at a thousandth rounded away from the limit. hoechstens: the limit is an upper one.
 QString ueberschreitungText(double wert, double grenze, bool hoechstens, quint8 dezimalen,
                             const QLocale& locale);
+// A figure as it is written: the value a text rounds to stellen decimals.
+struct t_Zahlform {
+    double wert = 0.0;
+    quint8 stellen = 0;
+};
+// The form ueberschreitungText writes such a figure in, for a text that must write the figure alike
+// (a value row of the catalogue beside the mark).
+t_Zahlform ueberschreitungForm(double wert, double grenze, bool hoechstens, quint8 dezimalen);
 
 // A limit as a message writes it: its number through zahlText and its unit in the user's language after
 // a blank ("4,5 bar(ü)"); a quantity without a unit (keinText, an empty text) gets no blank.

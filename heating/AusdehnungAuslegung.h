@@ -249,6 +249,10 @@ public:
     // (AusdehnungAuslegungErgebnis.cpp)
     double dsVnWasser() const;
     double magWasser() const;
+    // The water the chosen vessels take in between their pre-pressure and the final pressure, in litres.
+    double magGWasser() const;
+    // How the required nominal volume of the vessel solution (forDS false) or of the station comes about.
+    t_Nennvolumenherleitung nennvolumenHerleitung(bool forDS) const;
     double magFuelldruck();
     double magWasservorlageEff();
     double dsWasservorlageEff();

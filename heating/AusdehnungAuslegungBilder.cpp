@@ -253,7 +253,9 @@ void TAusdehnungAuslegung::magNutzungsgradBild(QPainter* canvas, const QColor& b
         return;
     const int anzahl = magErgebnisRecord().Anzahl;
     const double volumen = magGVolumen();
-    const double anteil = volumen > QUIRAN_EPS ? magWasser() / volumen : 0.0;
+    // The chosen vessels against their own volume: the water they take in up to the final pressure, not the
+    // water of the smaller required volume.
+    const double anteil = volumen > QUIRAN_EPS ? magGWasser() / volumen : 0.0;
     zeichneNutzungsgrad(canvas, backgroundColor, imgWidth, imgHeight, fontName, anzahl, anteil,
                         getLocalizedString(2846, QStringLiteral("%")));
 }

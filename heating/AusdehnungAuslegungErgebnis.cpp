@@ -83,6 +83,34 @@ double TAusdehnungAuslegung::magWasser() const {
     return wasserAusNennvolumen(vSoll, vnpa);
 }
 
+double TAusdehnungAuslegung::magGWasser() const {
+    const double peS = peStrich();
+    return istGroesser(peS, p0) ? magGVolumen() * (peS - p0) / (peS + 1.0) : 0.0;
+}
+
+t_Nennvolumenherleitung TAusdehnungAuslegung::nennvolumenHerleitung(bool forDS) const {
+    t_Nennvolumenherleitung h;
+    if (auslegenFuer == HEIZUNGSANLAGE && istSchweiz())
+        h.zuschlagsfaktor = swkiFaktor;
+    if (forDS) {
+        h.wasser = wasserSoll;
+        h.nutzanteil = DS_NUTZANTEIL;
+        h.vnSoll = dsVnSoll();
+        return h;
+    }
+    h.ausAnlage = vSoll;
+    h.entgaserWasser = magZusaetzlichesWasser();
+    h.entgaserVolumen = nennvolumenAusWasser(0.0, h.entgaserWasser, 0.0);
+    h.uhlmann = vnpa;
+    // The mean expansion is not kept with the sizing; the volume gives it back by the inverse of its
+    // formula, so that the printed figures lead to the printed volume.
+    const double nenner = v * (p0 + 1.25) * (pe + 1.0);
+    if (vnpa > 0.0 && istGroesser(nenner, 0.0))
+        h.uhlmannAusdehnung = vnpa * 100.0 * (p0 + 1.0) * (pe - p0 - 0.25) / nenner;
+    h.vnSoll = magVnSoll();
+    return h;
+}
+
 double TAusdehnungAuslegung::magFuelldruck() {
     const double volumen = magGVolumen();
     const double reserve = magWasservorlageInh();

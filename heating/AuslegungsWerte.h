@@ -20,6 +20,32 @@ inline constexpr qint8 EINSATZBEREICH_KALTWASSERNETZ = 1;
 // No degassing kind, no kind of dirt-separator protection chosen.
 inline constexpr qint8 KEINE_AUSWAHL = -1;
 
+// How a sizing's required nominal volume comes about, in figures a reader can work it out from again.
+// A vessel solution takes the part's own volume (from its expansion, reserve and pressures) plus the
+// room a vessel degasser needs, or the second volume after Uhlmann where that is larger. A station's
+// vessels take the plant's water into their usable share only.
+struct t_Nennvolumenherleitung {
+    // The part's own volume, in litres.
+    double ausAnlage = 0.0;
+    // The water a vessel degasser needs and the nominal volume that water takes at the vessel's
+    // pressures; 0 without one.
+    double entgaserWasser = 0.0;
+    double entgaserVolumen = 0.0;
+    // The volume after Uhlmann and the mean expansion of flow and return (%) it is worked out with; 0
+    // where the part has none.
+    double uhlmann = 0.0;
+    double uhlmannAusdehnung = 0.0;
+    // A station: the plant's water and the usable share of the vessels; 0 for a vessel solution.
+    double wasser = 0.0;
+    double nutzanteil = 0.0;
+    // The Swiss surcharge factor on the plant's water; 0 elsewhere.
+    double zuschlagsfaktor = 0.0;
+    // The required nominal volume.
+    double vnSoll = 0.0;
+
+    bool uhlmannGilt() const { return uhlmann > ausAnlage + entgaserVolumen; }
+};
+
 // The values a part manager computes for one sizing of its plant. One record builds a sizing (the
 // constructor of TAusdehnungAuslegung) and decides whether an existing sizing still fits (isIdentic),
 // so a manager fills it once and hands it to both:

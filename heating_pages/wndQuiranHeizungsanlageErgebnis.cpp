@@ -47,6 +47,11 @@ QString zahl1(double x) {
     return zahlMitEinheit(x, 1, QString());
 }
 
+// A volume in whole litres, as the documents and the vessels' catalogue give it.
+QString liter(double x) {
+    return zahlMitEinheit(x, 0, QString());
+}
+
 // The vessel-usage picture of a sizing in the label's size.
 void zeichneNutzung(QLabel* ziel, TAusdehnungAuslegung* a, bool forDS) {
     QPixmap bild(ziel->size());
@@ -389,9 +394,10 @@ void TfrmHeizungsanlageErgebnis::zeigeMAG() {
         lblMagPreisindexVal->setText(zahlMitEinheit(a->magPreisIndex(a->getMagWahl()), 0,
                                                     getLocalizedText(2846, QStringLiteral("%"))));
         chkMagGewaehlt->setChecked(!a->getDSAusgewaehlt());
-        lblMagNennvolumenVal->setText(zahl1(a->magVnSoll()));
-        lblMagVWasserVal->setText(zahl1(a->magWasser()));
-        lblMagVolumenVal->setText(zahl1(a->magGVolumen()));
+        lblMagNennvolumenVal->setText(liter(a->magVnSoll()));
+        // The water of the vessels the usage picture shows.
+        lblMagVWasserVal->setText(liter(a->magGWasser()));
+        lblMagVolumenVal->setText(liter(a->magGVolumen()));
         lblMagArtikelnrVal->setText(a->magArtikelNr(0));
         lblMagErgebnis->setText(a->magErgebnis(0));
         btnMagMsrOptionen->setVisible(a->isMsrMAGMoeglich());
@@ -453,9 +459,9 @@ void TfrmHeizungsanlageErgebnis::zeigeDS() {
     lblDsPreisindexVal->setText(
         zahlMitEinheit(a->dsPreisIndex(), 0, getLocalizedText(2846, QStringLiteral("%"))));
     chkDSGewaehlt->setChecked(a->getDSAusgewaehlt());
-    lblDsVWasserVal->setText(zahl1(a->dsVnWasser()));
-    lblDsNennvolumenVal->setText(zahl1(a->dsVnSoll()));
-    lblDsVolumenVal->setText(zahl1(a->dsGVolumen()));
+    lblDsVWasserVal->setText(liter(a->dsVnWasser()));
+    lblDsNennvolumenVal->setText(liter(a->dsVnSoll()));
+    lblDsVolumenVal->setText(liter(a->dsGVolumen()));
     lblDsArtikelnrVal->setText(a->dsArtikelNr());
     lblDsErgebnis->setText(a->dsErgebnis(false));
     lblDsEntschlammungVal->setText(a->getOutputEntschlammung(true));

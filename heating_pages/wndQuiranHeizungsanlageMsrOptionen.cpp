@@ -271,7 +271,8 @@ void TfrmHeizungsanlageBehaelternutzung::initTranslation() {
 void TfrmHeizungsanlageBehaelternutzung::fuelle(bool forDS, TAusdehnungAuslegung& a) {
     FormCreate();
     lblNennvolumenVal->setText(zahlMitEinheit(forDS ? a.dsVnSoll() : a.magVnSoll(), 0, QString()));
-    lblVWasserVal->setText(zahlMitEinheit(forDS ? a.dsVnWasser() : a.magWasser(), 0, QString()));
+    // The water of the vessels the picture shows, against their own volume.
+    lblVWasserVal->setText(zahlMitEinheit(forDS ? a.dsVnWasser() : a.magGWasser(), 0, QString()));
     lblVolumenVal->setText(zahlMitEinheit(forDS ? a.dsGVolumen() : a.magGVolumen(), 0, QString()));
     QPixmap bild(imgBehaelter->size());
     const QColor grund = Qt::white;

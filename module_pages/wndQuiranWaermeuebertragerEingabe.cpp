@@ -91,6 +91,12 @@ protected:
     }
 };
 
+// The part whose input the page edits.
+const TWaermeuebertragerBerechnung* teil() {
+    const TQuiranTools* tools = getToolsInstance();
+    return tools ? tools->getWaermeuebertrager() : nullptr;
+}
+
 QComboBox* auswahl(QWidget* panel, const char* name, int x, int y, int breite = SPALTE_BREITE) {
     auto* c = new TRechtsbuendigeAuswahl(panel);
     c->setObjectName(QLatin1String(name));
@@ -181,13 +187,22 @@ TfrmWaermeuebertragerEingabe_Halvix::TfrmWaermeuebertragerEingabe_Halvix(const T
 void TfrmWaermeuebertragerEingabe_Halvix::bindeEingaben() {
     using E = TWaermeuebertragerEingabe_halvix;
     // A value left as it stands calls no setter: a flow left unchanged must not become the value the
-    // calculation starts from.
+    // calculation starts from. Duty and flows are shown as the part shows them (the engine's figures once
+    // it has calculated the input as it stands) and compared with that.
     bindeZahl(
-        edtEingLeistungVal, &E::getLeistung, [](E& e, double v) { return e.setLeistung(v, false); },
-        TUebernahme::WennGeaendert);
+        edtEingLeistungVal,
+        [](const E& e) {
+            const TWaermeuebertragerBerechnung* m = teil();
+            return m ? m->gezeigteLeistung() : e.getLeistung();
+        },
+        [](E& e, double v) { return e.setLeistung(v, false); }, TUebernahme::WennGeaendert);
     for (const bool s3 : {false, true}) {
         bindeZahl(
-            s3 ? edtDurchEingS3 : edtDurchEingS1, [s3](const E& e) { return e.getDurchfluss(s3); },
+            s3 ? edtDurchEingS3 : edtDurchEingS1,
+            [s3](const E& e) {
+                const TWaermeuebertragerBerechnung* m = teil();
+                return m ? m->gezeigterDurchfluss(s3) : e.getDurchfluss(s3);
+            },
             [s3](E& e, double v) { return e.setDurchfluss(v, s3, false); }, TUebernahme::WennGeaendert);
         bindeZahl(
             s3 ? edtEintrittEingS3 : edtEintrittEingS1,

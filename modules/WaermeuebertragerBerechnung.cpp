@@ -63,6 +63,11 @@ const t_AusgabeSeite& ausgabeSeite(bool forS3S4) {
     return seiten[forS3S4 ? 1 : 0];
 }
 
+// The engine's figure of a value the part derives, where it gave one; else the part's own.
+double motorwertOderEigener(double motorwert, double eigener) {
+    return motorwert > 0.0 ? motorwert : eigener;
+}
+
 } // namespace
 
 TWaermeuebertragerBerechnung::TWaermeuebertragerBerechnung(TQuiranTools* toolsObject, bool starteAnwendung,
@@ -214,6 +219,26 @@ void TWaermeuebertragerBerechnung::berechneLoesung(bool alternative, int platten
         if (!alternative)
             oldInputXml.clear();
     }
+}
+
+bool TWaermeuebertragerBerechnung::isErgebnisDerEingabe() const {
+    return bErgebnisVorhanden && !oldInputXml.isEmpty() &&
+           inputEingabe->createXML().compare(oldInputXml, Qt::CaseInsensitive) == 0;
+}
+
+double TWaermeuebertragerBerechnung::gezeigteLeistung() const {
+    const double eigene = inputEingabe->getLeistung();
+    if (inputEingabe->getBerechnungsart() == wtbLeistung || !isErgebnisDerEingabe())
+        return eigene;
+    return motorwertOderEigener(outputErgebnis.HeatDutyReq, eigene);
+}
+
+double TWaermeuebertragerBerechnung::gezeigterDurchfluss(bool forS3S4) const {
+    const double eigener = inputEingabe->getDurchfluss(forS3S4);
+    const TEnumWTBerechnungsart eingegeben = forS3S4 ? wtbDurchflussSekundaer : wtbDurchflussPrimaer;
+    if (inputEingabe->getBerechnungsart() == eingegeben || !isErgebnisDerEingabe())
+        return eigener;
+    return motorwertOderEigener(outputErgebnis.*ergebnisSeite(forS3S4).Volumeflow, eigener);
 }
 
 bool TWaermeuebertragerBerechnung::setzeEingabewerte(int plattengroesse, int bauformID, bool& textIstNeu) {
@@ -625,13 +650,27 @@ t_ArrQuiranInputDatanormArtikel TWaermeuebertragerBerechnung::aktuelleArtikellis
     t_ArrQuiranInputDatanormArtikel liste{
         {.DatanormBereich = {}, .Bereich = ABSICHERUNG_SYSTEM_NETZ, .NrIfNeeded = 0}};
     const t_WaermeuebertragerResult& r = outputErgebnis;
+    // The pressure drops and the surface margin stand in the value rows as the documents' mark writes them
+    // beside their limits ("1,71 kPa statt höchstens 1,7 kPa"): a figure just beyond its limit gets the
+    // decimals that show it, and a figure the mark rounds away from its limit is handed as it is rounded.
+    const t_WaermeuebertragerErfuellung erfuellung = erfuellungDes(r, *inputEingabe);
+    const t_Zahlform grenzwerte[] = {druckverlustForm(erfuellung.primaer),
+                                     druckverlustForm(erfuellung.sekundaer),
+                                     flaechenueberschussForm(erfuellung.flaechenueberschuss, 1)};
     QStringList vorgaben;
-    for (const double wert : {r.HeatDutyReq, r.Pri_TempIn, inputEingabe->getAustrittstemperatur(false),
-                              r.Sek_TempIn, inputEingabe->getAustrittstemperatur(true), r.Pri_Volumeflow,
-                              r.Sek_Volumeflow, r.Pri_Pd, r.Sek_Pd, r.HeatTransferAreaSurplus})
+    QList<quint8> stellen;
+    for (const double wert :
+         {r.HeatDutyReq, r.Pri_TempIn, inputEingabe->getAustrittstemperatur(false), r.Sek_TempIn,
+          inputEingabe->getAustrittstemperatur(true), r.Pri_Volumeflow, r.Sek_Volumeflow}) {
         vorgaben << vorgabe(wert);
+        stellen << 0;
+    }
+    for (const t_Zahlform& f : grenzwerte) {
+        vorgaben << vorgabe(f.wert);
+        stellen << f.stellen;
+    }
     db->addDatanormartikel(liste, getErgebnisQuiranProdukt(indexAktuell).produkt.ArtNr, r.PheUnitCount,
-                           vorgaben, ABSICHERUNG_SYSTEM_NETZ, 0, 10, nurQuiranArtikel, {});
+                           vorgaben, ABSICHERUNG_SYSTEM_NETZ, 0, 10, nurQuiranArtikel, {}, stellen);
     return liste;
 }
 

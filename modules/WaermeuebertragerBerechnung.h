@@ -129,6 +129,15 @@ public:
                          t_ArrWaermeuebertragerQuiranProdukt& outputQuiranProdukte);
 
     bool isErgebnisVorhanden() const { return bErgebnisVorhanden; }
+    // Whether the result is the engine's answer to the input as it stands, not to values since changed.
+    bool isErgebnisDerEingabe() const;
+    // The duty (kW) and a side's flow (m³/h) as the input page shows them: the value the calculation
+    // starts from as the user entered it; the two derived from it as the engine's result of the input as
+    // it stands gives them, so that the input page, the result page and the documents name one figure;
+    // the part's own estimate from its fluid table while the engine has not calculated the input as it
+    // stands, or gave no such figure.
+    double gezeigteLeistung() const;
+    double gezeigterDurchfluss(bool forS3S4) const;
     // The result of the current product.
     t_WaermeuebertragerResult getErgebnis() const { return outputErgebnis; }
     t_ArrWaermeuebertragerResultList getErgebnisList() const { return outputErgebnisList; }

@@ -246,16 +246,25 @@ t_WaermeuebertragerErfuellung erfuellungDes(const t_WaermeuebertragerResult& erg
             .sekundaer = {ergebnis.Sek_Pd, eingabe.getDruckverlust(true)}};
 }
 
+t_Zahlform druckverlustForm(const t_WtDruckverlust& druckverlust) {
+    return druckverlust.zuHoch() ? ueberschreitungForm(druckverlust.ist, druckverlust.erlaubt, true, 1)
+                                 : t_Zahlform{druckverlust.ist, 1};
+}
+
+t_Zahlform flaechenueberschussForm(double flaechenueberschuss, int stellen) {
+    const quint8 d = quint8(std::max(stellen, 0));
+    return flaechenueberschuss < 0.0 ? ueberschreitungForm(flaechenueberschuss, 0.0, false, d)
+                                     : t_Zahlform{flaechenueberschuss, d};
+}
+
 QString druckverlustText(const t_WtDruckverlust& druckverlust, const QLocale& locale) {
-    return druckverlust.zuHoch()
-               ? ueberschreitungText(druckverlust.ist, druckverlust.erlaubt, true, 1, locale)
-               : zahlAnzeige(druckverlust.ist, 1, locale);
+    const t_Zahlform f = druckverlustForm(druckverlust);
+    return zahlAnzeige(f.wert, f.stellen, locale);
 }
 
 QString flaechenueberschussText(double flaechenueberschuss, int stellen, const QLocale& locale) {
-    const quint8 d = quint8(std::max(stellen, 0));
-    return flaechenueberschuss < 0.0 ? ueberschreitungText(flaechenueberschuss, 0.0, false, d, locale)
-                                     : zahlAnzeige(flaechenueberschuss, d, locale);
+    const t_Zahlform f = flaechenueberschussForm(flaechenueberschuss, stellen);
+    return zahlAnzeige(f.wert, f.stellen, locale);
 }
 
 QList<t_Mangelangabe> mangelangaben(const TQuiranBLL& texte, const t_WaermeuebertragerErfuellung& erfuellung,

@@ -4,6 +4,8 @@
 // gives as codes with their figures, a short piece of an engine answer that cannot be read, and whether a
 // unit's result meets what the input asks for.
 
+#include "foundation/QuiranRegelmeldung.h"
+
 #include <QByteArray>
 #include <QLocale>
 #include <QString>
@@ -61,6 +63,10 @@ t_WaermeuebertragerErfuellung erfuellungDes(const t_WaermeuebertragerResult& erg
 QString druckverlustText(const t_WtDruckverlust& druckverlust, const QLocale& locale);
 // The surface margin (%) likewise, with stellen decimals or more where a margin below 0 needs them.
 QString flaechenueberschussText(double flaechenueberschuss, int stellen, const QLocale& locale);
+// The forms those texts write the figures in, for a text that is written elsewhere (the catalogue's
+// value rows of the unit).
+t_Zahlform druckverlustForm(const t_WtDruckverlust& druckverlust);
+t_Zahlform flaechenueberschussForm(double flaechenueberschuss, int stellen);
 
 // One figure that misses: what it is ("Flächenüberschuss", "Druckverlust (primäre Seite)") and how it
 // stands against its limit ("-67,31 % statt mindestens 0 %").

@@ -54,7 +54,8 @@ void TAusdruckXML::openDatanorm() {
         }
         for (int a = 0; a < gruppe.DatanormBereich.size(); ++a) {
             const t_QuiranInputDatanormArtikel& artikel = gruppe.DatanormBereich.at(a);
-            const t_QuiranDatanorm texte = db->datanorm(artikel.Artikelnummer, artikel.Vorgaben);
+            const t_QuiranDatanorm texte =
+                db->datanorm(artikel.Artikelnummer, artikel.Vorgaben, artikel.VorgabeStellen);
             QString waehrung;
             const double preis = db->getArtikelPreis(artikel.Artikelnummer, waehrung);
             const bool hatPreis = std::isfinite(preis) && std::fabs(preis) >= QUIRAN_EPS;

@@ -244,6 +244,8 @@ template <class R1, class R2> TGedruckterTeil mitErzeugern(const R1& r1, const R
 }
 
 // The usage picture of a sizing's chosen vessel solution or station, and its three volumes (litres).
+// The chosen vessels or station: the picture of their usage, the required nominal volume they were chosen
+// for, their own volume and the water they take in (litres).
 struct t_Behaelternutzung {
     QImage bild;
     double vnSoll = 0.0;

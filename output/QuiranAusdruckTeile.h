@@ -150,6 +150,15 @@ public:
         Q_UNUSED(forDS);
         return std::nullopt;
     }
+    // How the required nominal volume of the part's vessel on seite comes about, for a station (forDS) or
+    // vessels, or without forDS for the solution the sizing has chosen; none without a sizing.
+    virtual std::optional<t_Nennvolumenherleitung> nennvolumen(t_enumProgrammteil teil, t_enumMagArt seite,
+                                                               std::optional<bool> forDS) {
+        Q_UNUSED(teil);
+        Q_UNUSED(seite);
+        Q_UNUSED(forDS);
+        return std::nullopt;
+    }
 };
 
 // The program's source: the part managers of the services object. Parts whose managers this build
@@ -168,8 +177,12 @@ public:
     std::optional<t_Ausgabe_Waermeuebertrager> waermeuebertrager() override;
     std::optional<t_Behaelternutzung> behaelternutzung(t_enumProgrammteil teil, t_enumMagArt seite,
                                                        bool forDS) override;
+    std::optional<t_Nennvolumenherleitung> nennvolumen(t_enumProgrammteil teil, t_enumMagArt seite,
+                                                       std::optional<bool> forDS) override;
 
 private:
+    TAusdehnungAuslegung* auslegung(t_enumProgrammteil teil, t_enumMagArt seite) const;
+
     TQuiranTools* tools;
 };
 

@@ -74,24 +74,38 @@ t_Behaelternutzung behaelternutzung(TAusdehnungAuslegung& auslegung, bool forDS)
             auslegung.magNutzungsgradBild(&p, weiss, NUTZUNGSBILD_BREITE, NUTZUNGSBILD_HOEHE, schrift);
     }
     res.vnSoll = forDS ? auslegung.dsVnSoll() : auslegung.magVnSoll();
-    res.wasser = forDS ? auslegung.dsVnWasser() : auslegung.magWasser();
+    // The water of the vessels the picture shows: a station's vessels take the plant's water, the
+    // pre-pressurised vessels what they hold up to the final pressure.
+    res.wasser = forDS ? auslegung.dsVnWasser() : auslegung.magGWasser();
     res.gesamtvolumen = forDS ? auslegung.dsGVolumen() : auslegung.magGVolumen();
     return res;
 }
 
 TAusdruckTeilQuelle::TAusdruckTeilQuelle(TQuiranTools* tools) : tools(tools) {}
 
-std::optional<t_Behaelternutzung> TAusdruckTeilQuelle::behaelternutzung(t_enumProgrammteil teil,
-                                                                        t_enumMagArt seite, bool forDS) {
-    TAusdehnungAuslegung* auslegung = nullptr;
+TAusdehnungAuslegung* TAusdruckTeilQuelle::auslegung(t_enumProgrammteil teil, t_enumMagArt seite) const {
     const TAusdruckTeil* a = ausdruckTeil(teil);
     if (a && a->auslegung)
-        auslegung = a->auslegung(tools);
-    else if (auto* m = dynamic_cast<TErgebnisTeil*>(tools ? tools->getProgrammteil(teil) : nullptr))
-        auslegung = m->getErgebnisAuslegung(seite == DRUCKSEITIG);
-    if (!auslegung)
+        return a->auslegung(tools);
+    if (auto* m = dynamic_cast<TErgebnisTeil*>(tools ? tools->getProgrammteil(teil) : nullptr))
+        return m->getErgebnisAuslegung(seite == DRUCKSEITIG);
+    return nullptr;
+}
+
+std::optional<t_Behaelternutzung> TAusdruckTeilQuelle::behaelternutzung(t_enumProgrammteil teil,
+                                                                        t_enumMagArt seite, bool forDS) {
+    TAusdehnungAuslegung* a = auslegung(teil, seite);
+    if (!a)
         return std::nullopt;
-    return ::behaelternutzung(*auslegung, forDS);
+    return ::behaelternutzung(*a, forDS);
+}
+
+std::optional<t_Nennvolumenherleitung>
+TAusdruckTeilQuelle::nennvolumen(t_enumProgrammteil teil, t_enumMagArt seite, std::optional<bool> forDS) {
+    const TAusdehnungAuslegung* a = auslegung(teil, seite);
+    if (!a)
+        return std::nullopt;
+    return a->nennvolumenHerleitung(forDS.value_or(a->getDSAusgewaehlt()));
 }
 
 // ---- Life cycle -----------------------------------------------------------------------------------
@@ -252,9 +266,23 @@ TRecElements1 TAusdruckXML::behaelternutzungAbschnitt(t_enumMagArt seite, const 
     e.img64 = TQuiranTools::convertGraphicToBase64(nutzung->bild);
     addLeerzeile(e.line);
     const QString liter = t(615, "Liter");
-    addContent1(e.line, {t(1000, "Vnsoll"), n(nutzung->vnSoll, 1), liter});
-    addContent1(e.line, {t(1012, "VWasser"), n(nutzung->wasser, 1), liter});
-    addContent1(e.line, {t(999, "Vn gew:"), n(nutzung->gesamtvolumen, 1), liter});
+    // The required volume with the figures it comes from, then the chosen vessels with the water the
+    // picture shows them holding, so that its share is that of one vessel.
+    if (const std::optional<t_Nennvolumenherleitung> h = quelle->nennvolumen(FGewaehlt, seite, FForDS)) {
+        if (h->zuschlagsfaktor > 0.0)
+            addContent1(e.line, {t(SWKI_ZUSCHLAGSFAKTOR), n(h->zuschlagsfaktor, 1), QStringLiteral(" ")});
+        // The usage section names its volumes by their symbols; the result above names the required one
+        // in words already.
+        t_Kennzeilen k = nennvolumenKennzeilen(*h);
+        k.zeilen.last().label = {1000, "Vnsoll"};
+        kennzeilenZeilen(e.line, k);
+    } else {
+        addContent1(e.line, {t(1000, "Vnsoll"), n(nutzung->vnSoll, 0), liter});
+    }
+    addContent1(e.line, {t(999, "Vn gew:"), n(nutzung->gesamtvolumen, 0), liter});
+    // A station's vessels hold the plant's water, which the rows above name already.
+    if (!FForDS)
+        addContent1(e.line, {t(11707, "Wasser der gewählten Gefäße"), n(nutzung->wasser, 0), liter});
     return e;
 }
 

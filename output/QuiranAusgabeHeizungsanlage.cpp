@@ -91,10 +91,11 @@ void erstelleHeizungsanlage(TKurzuebersichtZeilen& a, const t_Ausgabe_Heizungsan
     a.fuegeKennzeilenHinzu(inhalte(r));
     const QString dh = a.t(180, "°dH");
     // The symbol column says which value a row holds, so that the label does not say it again.
-    a.fuegeZeileHinzu(a.t(10622, "Härte des Füll- bzw. Ergänzungswassers"), a.n(r.haerteIST, 0), dh,
+    // One decimal, as the printout and the report give the hardness.
+    a.fuegeZeileHinzu(a.t(10622, "Härte des Füll- bzw. Ergänzungswassers"), a.n(r.haerteIST, 1), dh,
                       a.t(547, "Ist"));
     if (r.enthaertung)
-        a.fuegeZeileHinzu(QString(), a.n(r.haerteSOLL, 0), dh, a.t(934, "Soll"));
+        a.fuegeZeileHinzu(QString(), a.n(r.haerteSOLL, 1), dh, a.t(934, "Soll"));
     a.fuegeWasservorlageHinzu(wasservorlage(r));
     a.fuegeZeileHinzu(a.t(3067, "Fülldruck"), a.n(r.fuelldruck, 1), a.t(291, "bar(ü)"), QString());
     a.fuegeVordruckHinzu(r.ergebnisBezeichnung, r.einzustellenderVordruck);

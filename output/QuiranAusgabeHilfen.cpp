@@ -10,6 +10,7 @@
 #include "modules/DruckerhoehungBerechnung.h"
 #include "modules/WaermeuebertragerBerechnung.h"
 #include "modules/WaermeuebertragerMeldungen.h"
+#include "output/QuiranKennzeilen.h"
 
 #include <QRegularExpression>
 
@@ -156,4 +157,26 @@ QString datenblattTitel(const QString& ueberschrift, const QString& bezeichnung)
         !marke.isEmpty() && ueberschrift.split(QLatin1Char(' ')).contains(marke, Qt::CaseInsensitive);
     const QString typ = !markeGenannt ? name : blank > 0 ? name.mid(blank + 1).trimmed() : QString();
     return typ.isEmpty() ? ueberschrift : QStringLiteral("%1 %2").arg(ueberschrift, typ);
+}
+
+t_Kennzeilen nennvolumenKennzeilen(const t_Nennvolumenherleitung& h) {
+    const t_TextId liter{615, "Liter"};
+    const t_TextId prozent{2846, "%"};
+    t_Kennzeilen k;
+    if (h.nutzanteil > 0.0) {
+        k.zahl({1012, "VWasser"}, h.wasser, 0, liter)
+            .zahl({11706, "Nutzbarer Anteil der Gefäße"}, h.nutzanteil * 100.0, 0, prozent);
+    } else if (h.entgaserWasser > 0.0 || h.uhlmann > 0.0) {
+        k.zahl({11700, "Nennvolumen der Anlage"}, h.ausAnlage, 0, liter);
+        if (h.entgaserWasser > 0.0)
+            k.zahl({11701, "Wasser für die Entgasung im Gefäß"}, h.entgaserWasser, 0, liter)
+                .zahl({11702, "Zuschlag für die Entgasung im Gefäß"}, h.entgaserVolumen, 0, liter);
+        if (h.uhlmann > 0.0)
+            // Two decimals: the volume follows the expansion in proportion, and one decimal would move it by
+            // several litres.
+            k.zahl({11703, "Ausdehnung nach Uhlmann"}, h.uhlmannAusdehnung, 2, prozent)
+                .zahl({11704, "Nennvolumen nach Uhlmann"}, h.uhlmann, 0, liter)
+                .text({11705, "Es gilt das größere Nennvolumen."}, QString());
+    }
+    return k.zahl({10501, "Erforderliches Nennvolumen"}, h.vnSoll, 0, liter, {1000, "Vnsoll"});
 }

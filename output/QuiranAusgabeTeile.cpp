@@ -35,29 +35,59 @@ bool ergebnisWaermeuebertrager(TQuiranTools&);
 
 namespace {
 
-// A part's section or rows from the source's record of the part (holen); nothing without a record.
-template <auto holen, auto schreibe> void textausgabe(TTextabschnitt& abschnitt, TAusdruckQuelle& quelle) {
-    if (const auto r = (quelle.*holen)())
-        schreibe(abschnitt, *r);
+// The rows that show how the part's required nominal volume comes about; none for a part without a
+// vessel volume of its own. The booster names each side's volume in its own rows, from figures those
+// show, and nothing adds to it.
+std::optional<t_Kennzeilen> nennvolumenzeilen(TAusdruckQuelle& quelle, t_enumProgrammteil teil) {
+    if (teil == DRUCKERHOEHUNG)
+        return std::nullopt;
+    // A sizing of degassing alone has no volume of the plant: the room its degasser takes is no vessel
+    // the part chooses.
+    const std::optional<t_Nennvolumenherleitung> h = quelle.nennvolumen(teil, DRUCKSEITIG, std::nullopt);
+    if (!h || !(h->vnSoll > 0.0) || (h->nutzanteil == 0.0 && !(h->ausAnlage > 0.0)))
+        return std::nullopt;
+    return nennvolumenKennzeilen(*h);
 }
 
-template <auto holen, auto erstelle>
+// A part's section or rows from the source's record of the part (holen), closed by how its required
+// volume comes about; nothing without a record.
+template <t_enumProgrammteil teil, auto holen, auto schreibe>
+void textausgabe(TTextabschnitt& abschnitt, TAusdruckQuelle& quelle) {
+    const auto r = (quelle.*holen)();
+    if (!r)
+        return;
+    schreibe(abschnitt, *r);
+    if (const std::optional<t_Kennzeilen> k = nennvolumenzeilen(quelle, teil)) {
+        t_ArrQuiranTxtContent z;
+        TTextabschnitt::fuegeZeileHinzu(z, QString(), QString(), QString());
+        abschnitt.fuegeKennzeilenHinzu(z, *k);
+        abschnitt.schreibeZeilen(z, false);
+    }
+}
+
+template <t_enumProgrammteil teil, auto holen, auto erstelle>
 void kurzuebersicht(TKurzuebersichtZeilen& zeilen, TAusdruckQuelle& quelle) {
-    if (const auto r = (quelle.*holen)())
-        erstelle(zeilen, *r);
+    const auto r = (quelle.*holen)();
+    if (!r)
+        return;
+    erstelle(zeilen, *r);
+    if (const std::optional<t_Kennzeilen> k = nennvolumenzeilen(quelle, teil)) {
+        zeilen.fuegeLeerzeileHinzu();
+        zeilen.fuegeKennzeilenHinzu(*k);
+    }
 }
 
 // A part's entry with its two sections, made from the source's getter of its record.
-template <auto holen, auto schreibe, auto erstelle>
-constexpr t_AusgabeTeil abschnitte(t_enumProgrammteil teil) {
+template <t_enumProgrammteil teil, auto holen, auto schreibe, auto erstelle>
+constexpr t_AusgabeTeil abschnitte() {
     return {.teil = teil,
-            .textausgabe = textausgabe<holen, schreibe>,
-            .kurzuebersicht = kurzuebersicht<holen, erstelle>};
+            .textausgabe = textausgabe<teil, holen, schreibe>,
+            .kurzuebersicht = kurzuebersicht<teil, holen, erstelle>};
 }
 
 constexpr t_AusgabeTeil heizungsanlage() {
-    auto e = abschnitte<&TAusdruckQuelle::heizungsanlage, schreibeHeizungsanlage, erstelleHeizungsanlage>(
-        HEIZUNGSANLAGE);
+    auto e = abschnitte<HEIZUNGSANLAGE, &TAusdruckQuelle::heizungsanlage, schreibeHeizungsanlage,
+                        erstelleHeizungsanlage>();
     e.ergebnis = ergebnisHeizungsanlage;
     e.angebotsauslegung = angebotsauslegungHeizungsanlage;
     e.zeichneDXF = zeichneDXFHeizungsanlage;
@@ -65,9 +95,8 @@ constexpr t_AusgabeTeil heizungsanlage() {
 }
 
 constexpr t_AusgabeTeil waermeuebertrager() {
-    auto e =
-        abschnitte<&TAusdruckQuelle::waermeuebertrager, schreibeWaermeuebertrager, erstelleWaermeuebertrager>(
-            WAERMEUEBERTRAGER);
+    auto e = abschnitte<WAERMEUEBERTRAGER, &TAusdruckQuelle::waermeuebertrager, schreibeWaermeuebertrager,
+                        erstelleWaermeuebertrager>();
     e.ergebnis = ergebnisWaermeuebertrager;
     e.nurDatenblatt = true;
     return e;
@@ -75,17 +104,17 @@ constexpr t_AusgabeTeil waermeuebertrager() {
 
 constexpr t_AusgabeTeil AUSGABETEILE[] = {
     heizungsanlage(),
-    abschnitte<&TAusdruckQuelle::kaltwassernetz, schreibeKaltwassernetz, erstelleKaltwassernetz>(
-        KALTWASSERNETZ),
-    abschnitte<&TAusdruckQuelle::wassererwaermer, schreibeWassererwaermer, erstelleWassererwaermer>(
-        WASSERERWAERMER),
-    abschnitte<&TAusdruckQuelle::solaranlage, schreibeSolaranlage, erstelleSolaranlage>(SOLARANLAGE),
-    abschnitte<&TAusdruckQuelle::systemkreis, schreibeSystemkreis, erstelleSystemkreis>(SYSTEMKREIS),
-    abschnitte<&TAusdruckQuelle::druckerhoehung, schreibeDruckerhoehung, erstelleDruckerhoehung>(
-        DRUCKERHOEHUNG),
-    abschnitte<&TAusdruckQuelle::erdwaermequelle, schreibeErdwaermequelle, erstelleErdwaermequelle>(
-        ERDWAERMEQUELLE),
-    abschnitte<&TAusdruckQuelle::nurEntgasung, schreibeNurEntgasung, erstelleNurEntgasung>(NUR_ENTGASUNG),
+    abschnitte<KALTWASSERNETZ, &TAusdruckQuelle::kaltwassernetz, schreibeKaltwassernetz,
+               erstelleKaltwassernetz>(),
+    abschnitte<WASSERERWAERMER, &TAusdruckQuelle::wassererwaermer, schreibeWassererwaermer,
+               erstelleWassererwaermer>(),
+    abschnitte<SOLARANLAGE, &TAusdruckQuelle::solaranlage, schreibeSolaranlage, erstelleSolaranlage>(),
+    abschnitte<SYSTEMKREIS, &TAusdruckQuelle::systemkreis, schreibeSystemkreis, erstelleSystemkreis>(),
+    abschnitte<DRUCKERHOEHUNG, &TAusdruckQuelle::druckerhoehung, schreibeDruckerhoehung,
+               erstelleDruckerhoehung>(),
+    abschnitte<ERDWAERMEQUELLE, &TAusdruckQuelle::erdwaermequelle, schreibeErdwaermequelle,
+               erstelleErdwaermequelle>(),
+    abschnitte<NUR_ENTGASUNG, &TAusdruckQuelle::nurEntgasung, schreibeNurEntgasung, erstelleNurEntgasung>(),
     waermeuebertrager(),
 };
 

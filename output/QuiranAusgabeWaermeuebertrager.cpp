@@ -11,6 +11,8 @@ namespace {
 
 // The glycol by volume, as every document gives an antifreeze share.
 constexpr int VOLUMENANTEIL = t_Kennzeilen::STELLEN_VOLUMENANTEIL;
+// The k value with the decimal the result page and the printout give it.
+constexpr int K_WERT_STELLEN = 1;
 
 } // namespace
 
@@ -59,7 +61,8 @@ void schreibeWaermeuebertrager(TTextabschnitt& a, const t_Ausgabe_Waermeuebertra
     a.fuegeZeileHinzu(z, mitEinheit(a.t(995, "Viskosität"), a.t(752, "mPa*s")), a.n(r.sekViskositaet, 2),
                       a.n(r.priViskositaet, 2));
     a.fuegeZeileHinzu(z, mitEinheit(a.t(744, "Delta tm ln"), a.t(768, "K")), a.n(r.deltaTmLn, 1), QString());
-    a.fuegeZeileHinzu(z, mitEinheit(a.t(771, "K-Wert"), a.t(750, "W/m²*K")), a.n(r.kWert, 2), QString());
+    a.fuegeZeileHinzu(z, mitEinheit(a.t(771, "K-Wert"), a.t(750, "W/m²*K")), a.n(r.kWert, K_WERT_STELLEN),
+                      QString());
     a.fuegeZeileHinzu(z, a.t(3279, "Wärmeübertrag.-fläche"), QString(), QString());
     a.fuegeZeileHinzu(z, eingerueckt(ist, a.t(777, "m²")), a.n(r.waermeflaecheIst, 2), QString());
     a.fuegeZeileHinzu(z, mitEinheit(a.t(3280, "Plattenanzahl"), a.t(2319, "Stück")), a.n(r.plattenzahl, 0),
@@ -134,7 +137,7 @@ void erstelleWaermeuebertrager(TKurzuebersichtZeilen& a, const t_Ausgabe_Waermeu
         a.fuegeLeerzeileHinzu();
     }
     a.fuegeZeileHinzu(a.t(744, "Delta tm ln"), a.n(r.deltaTmLn, 1), a.t(768, "K"), QString());
-    a.fuegeZeileHinzu(a.t(771, "K-Wert"), a.n(r.kWert, 2), a.t(750, "W/m²*K"), QString());
+    a.fuegeZeileHinzu(a.t(771, "K-Wert"), a.n(r.kWert, K_WERT_STELLEN), a.t(750, "W/m²*K"), QString());
     a.fuegeZeileHinzu(a.t(3279, "Wärmeübertrag.-fläche"), a.n(r.waermeflaecheIst, 2), a.t(777, "m²"), ist);
     a.fuegeZeileHinzu(a.t(3280, "Plattenanzahl"), a.n(r.plattenzahl, 0), a.t(2319, "Stück"), QString());
     a.fuegeLeerzeileHinzu();

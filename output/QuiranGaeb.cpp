@@ -243,7 +243,8 @@ void TQuiranGaeb::schreibePosition(const t_QuiranInputDatanormArtikel& artikel, 
     }
 
     if (db) {
-        const t_QuiranDatanorm texte = db->datanorm(artikel.Artikelnummer, artikel.Vorgaben);
+        const t_QuiranDatanorm texte =
+            db->datanorm(artikel.Artikelnummer, artikel.Vorgaben, artikel.VorgabeStellen);
         if (ausdruckOptionen.kurztext) {
             schreibeTextzeilen(QStringLiteral("25"), QString(), texte.Kurztext1, 9, 70);
             schreibeTextzeilen(QStringLiteral("25"), QString(), texte.Kurztext2, 9, 70);

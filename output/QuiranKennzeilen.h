@@ -108,6 +108,13 @@ private:
     }
 };
 
+struct t_Nennvolumenherleitung;
+// The rows that show how a sizing's required nominal volume comes about, down to the volume itself:
+// a station's water and the usable share of its vessels, or a vessel solution's own volume with what the
+// vessel degasser adds and the second volume after Uhlmann with the rule that the larger applies, each
+// only where the sizing has it. Volumes in whole litres, as the vessels' catalogue names them.
+t_Kennzeilen nennvolumenKennzeilen(const t_Nennvolumenherleitung& h);
+
 struct t_Ausgabe_Wassererwaermer;
 // The water heater's rows, also those of its datasheet.
 t_Kennzeilen wassererwaermerKennzeilen(const t_Ausgabe_Wassererwaermer& r);

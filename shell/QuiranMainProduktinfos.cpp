@@ -106,6 +106,7 @@ void TMainProduktinfos::leereArtikel() {
     installationsBspList.clear();
     installationsBspBeschreibungList.clear();
     vorgaben.clear();
+    vorgabeStellen.clear();
     skizze.clear();
     skizzePfad.clear();
     produktbild.clear();
@@ -132,6 +133,7 @@ void TMainProduktinfos::ladeArtikel() {
     if (aktuellerIndex >= 0 && aktuellerIndex < arrArtikel.size()) {
         artikelnummer = arrArtikel.at(aktuellerIndex).Artikelnummer;
         vorgaben = arrArtikel.at(aktuellerIndex).Vorgaben;
+        vorgabeStellen = arrArtikel.at(aktuellerIndex).VorgabeStellen;
     } else {
         artikelnummer.clear();
     }
@@ -142,7 +144,7 @@ void TMainProduktinfos::ladeArtikel() {
         return;
     if (preisVisible)
         preis = db->getArtikelPreis(artikelnummer, preisWaehrung);
-    datanorm = db->datanorm(artikelnummer, vorgaben);
+    datanorm = db->datanorm(artikelnummer, vorgaben, vorgabeStellen);
 
     db->datanormSkizze(artikelnummer, skizze, produktbild, &installationsBspList,
                        &installationsBspBeschreibungList);

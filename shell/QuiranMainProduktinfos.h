@@ -83,6 +83,7 @@ private:
     int aktuellerIndex = 0;
     QString artikelnummer;
     t_StringArray vorgaben;
+    QList<quint8> vorgabeStellen;
     bool preisVisible = false;
     double preis = 0.0;
     QString preisWaehrung;

@@ -1081,7 +1081,8 @@ TEST(Datanorm, DimensionTextTakesTheValuesOfItsMask) {
     }();
     ASSERT_EQ(d.Dimensionstext.size(), 6);
     EXPECT_EQ(d.Dimensionstext.at(0), QStringLiteral("Nennvolumen:   1000 Liter"));
-    EXPECT_EQ(d.Dimensionstext.at(1), QStringLiteral("Zul. Betriebsüberdruck:    6,0 bar"));
+    // The maker's own words name the pressure "6 bar": the row follows them rather than its mask's decimal.
+    EXPECT_EQ(d.Dimensionstext.at(1), QStringLiteral("Zul. Betriebsüberdruck:      6 bar"));
     EXPECT_EQ(d.Dimensionstext.at(5), QStringLiteral("Anschluss:      R 1 1/4"));
     EXPECT_EQ(d.Kurztext2, QStringLiteral("Membran-Ausdehnungsgefäß"));
     EXPECT_FALSE(d.Langtext.isEmpty());
@@ -1091,8 +1092,9 @@ TEST(Datanorm, DimensionTextTakesTheValuesOfItsMask) {
         const TLocaleWahl deutsch(QLocale(QLocale::German, QLocale::Germany));
         return lauf.db().datanorm(QStringLiteral("SV25"), {"150,000000000", "3,000000000"});
     }();
+    // A whole pressure stands without decimals, as the catalogue's texts name pressures.
     EXPECT_EQ(sv.Dimensionstext, QStringList({QStringLiteral("Leistung:     150 kW"),
-                                              QStringLiteral("Ansprechdruck:    3,0 bar")}));
+                                              QStringLiteral("Ansprechdruck:      3 bar")}));
 
     // An article without a mask has no dimension lines; a missing article gets the not-found text.
     EXPECT_TRUE(lauf.db().datanorm(QStringLiteral("6811105")).Dimensionstext.isEmpty());
@@ -1115,8 +1117,8 @@ TEST(Datanorm, NumbersFollowTheDocumentsLanguageOnEveryDesktop) {
         const char* gewicht;
         const char* druck;
     };
-    const Fall faelle[] = {{"D", "77,3", "3,0"}, {"EN", "77.3", "3.0"}, {"CZ", "77,3", "3,0"}};
-    const QStringList vorgaben{TQuiranDatabaseAccess::vorgabe(150), TQuiranDatabaseAccess::vorgabe(3)};
+    const Fall faelle[] = {{"D", "77,3", "2,5"}, {"EN", "77.3", "2.5"}, {"CZ", "77,3", "2,5"}};
+    const QStringList vorgaben{TQuiranDatabaseAccess::vorgabe(150), TQuiranDatabaseAccess::vorgabe(2.5)};
     TLocaleWahl locale(QLocale::c());
     for (const QLocale& desktop : {QLocale(QLocale::German, QLocale::Germany),
                                    QLocale(QLocale::English, QLocale::UnitedStates), QLocale::c()}) {

@@ -93,6 +93,60 @@ TEST_F(AuslegungErgebnis, FillingPressureAndWaterReserveOfTheVesselSolution) {
     EXPECT_DOUBLE_EQ(a->magFuelldruck(), 0.0);
 }
 
+// The required volume from the figures the documents print: the plant's own volume, raised by the room of
+// a degasser in the vessel (5 litres of water at the vessel's pressures), or the volume after Uhlmann where
+// that is larger, whose mean expansion follows back from it; a station takes the plant's water into 90 %
+// of its vessels. The chosen vessels' usage relates their own water to their own volume.
+TEST_F(AuslegungErgebnis, TheRequiredVolumeFollowsFromTheFiguresOfItsDerivation) {
+    const struct {
+        const char* fall;
+        double vSoll, vnpa;
+        bool entgaser;
+        double vnSoll;
+    } faelle[] = {
+        // pe 3, p0 1: a litre of water takes (3 + 1) / (3 - 1) = 2 litres of nominal volume.
+        {"the plant's own volume", 100.0, 0.0, false, 100.0},
+        {"with the degasser's room", 100.0, 0.0, true, 110.0},
+        {"after Uhlmann, larger", 100.0, 120.0, true, 120.0},
+        {"after Uhlmann, smaller", 100.0, 105.0, true, 110.0},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.fall);
+        P::pe(*a) = 3.0;
+        P::p0(*a) = 1.0;
+        P::v(*a) = 1000.0;
+        P::vSoll(*a) = f.vSoll;
+        P::vnpa(*a) = f.vnpa;
+        P::magZubehoer(*a).Undrolis.clear();
+        if (f.entgaser)
+            P::magZubehoer(*a).Undrolis.append(t_Undrolis{});
+        P::MAGs(*a) = {gefaess(7, 150.0, 2)};
+        P::magWahl(*a) = 0;
+        const t_Nennvolumenherleitung h = a->nennvolumenHerleitung(false);
+        EXPECT_DOUBLE_EQ(h.vnSoll, f.vnSoll);
+        EXPECT_DOUBLE_EQ(h.vnSoll, a->magVnSoll());
+        EXPECT_DOUBLE_EQ(h.vnSoll, std::max(h.ausAnlage + h.entgaserVolumen, h.uhlmann));
+        EXPECT_DOUBLE_EQ(h.entgaserWasser, f.entgaser ? 5.0 : 0.0);
+        EXPECT_DOUBLE_EQ(h.entgaserVolumen, f.entgaser ? 10.0 : 0.0);
+        EXPECT_EQ(h.uhlmannGilt(), f.vnpa > f.vnSoll - 1e-9 && f.vnpa > 0.0);
+        if (f.vnpa > 0.0) {
+            EXPECT_NEAR(TAusdehnungBerechnung::berVNUhlmann(1000.0, h.uhlmannAusdehnung, 1.0, 3.0), f.vnpa,
+                        1e-9);
+        }
+        EXPECT_DOUBLE_EQ(h.nutzanteil, 0.0);
+        // Two vessels of 150 litres hold 300 * 2 / 4 = 150 litres: half their volume, whatever was required.
+        EXPECT_DOUBLE_EQ(a->magGWasser(), 150.0);
+    }
+    t_DS st;
+    st.bsv.Volumen = 200.0;
+    waehleStation(st);
+    P::wasserSoll(*a) = 90.0;
+    const t_Nennvolumenherleitung ds = a->nennvolumenHerleitung(true);
+    EXPECT_DOUBLE_EQ(ds.wasser, 90.0);
+    EXPECT_DOUBLE_EQ(ds.nutzanteil, 0.9);
+    EXPECT_DOUBLE_EQ(ds.vnSoll, 100.0);
+}
+
 TEST_F(AuslegungErgebnis, FiguresOfTheChosenStation) {
     t_DS st;
     st.MAG_Art_ID = 12;

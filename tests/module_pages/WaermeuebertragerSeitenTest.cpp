@@ -393,6 +393,54 @@ TEST_F(WaermeuebertragerErsatz, TheResultPageListsTheMatchedProductsAndCalculate
     EXPECT_EQ(berechnungen(), 2);
 }
 
+// Once the engine has calculated the input as it stands, the input page names the duty and the flows
+// derived from the value entered as the result page and the documents do: the engine's figures, not the
+// part's own estimate from its fluid table. The value entered stays as typed, leaving a field as it shows
+// calls no setter, and a changed input shows the estimate again until the next calculation.
+TEST_F(WaermeuebertragerErsatz, OnceCalculatedTheInputPageNamesTheEnginesDutyAndFlows) {
+    // 510 kW, 21,96 and 24,12 m³/h (the engine gives them in W and m³/s).
+    const QByteArray einheit = einheitAntwort(
+        {{103, "BX1-10/A1"}, {1804, "510000"}, {1801, "1"}, {1802, "1"}, {2002, "0.0061"}, {2202, "0.0067"}});
+    antwort("GetValuesPheUnitMemberRef", einheit.constData());
+    antwort("GetResultUnitDataMemberRef:0", einheit.constData());
+    using S = TfrmWaermeuebertragerEingabe_Halvix;
+    const QString leistung = zahlAnzeige(510, 0), s1 = zahlAnzeige(21.96, 3), s3 = zahlAnzeige(24.12, 3);
+    const struct {
+        TAlignEdit* S::*eingegeben;
+        const char* text;
+        QString leistung, s1, s3;
+    } faelle[] = {
+        {&S::edtEingLeistungVal, "400", QStringLiteral("400"), s1, s3},
+        {&S::edtDurchEingS1, "20", leistung, zahlAnzeige(20, 3), s3},
+        {&S::edtDurchEingS3, "30", leistung, s1, zahlAnzeige(30, 3)},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.text);
+        tippe(eingabeseite().get()->*f.eingegeben, QString::fromLatin1(f.text));
+        const TEnumWTBerechnungsart art = eingabe()->getBerechnungsart();
+        ergebnisseite();
+        // The input page shown again, as the navigation shows it.
+        auto e = eingabeseite();
+        EXPECT_EQ(e->edtEingLeistungVal->text(), f.leistung);
+        EXPECT_EQ(e->edtDurchEingS1->text(), f.s1);
+        EXPECT_EQ(e->edtDurchEingS3->text(), f.s3);
+
+        setter.clear();
+        for (TAlignEdit* edt : {e->edtEingLeistungVal, e->edtDurchEingS1, e->edtDurchEingS3}) {
+            edt->setFocus();
+            edt->clearFocus();
+        }
+        EXPECT_TRUE(setter.isEmpty()) << setter.join(u' ').toStdString();
+        EXPECT_EQ(eingabe()->getBerechnungsart(), art);
+    }
+
+    auto e = eingabeseite();
+    tippe(e->edtEintrittEingS1, QStringLiteral("95"));
+    EXPECT_EQ(e->edtDurchEingS1->text(), zahlAnzeige(eingabe()->getDurchfluss(false), 3));
+    EXPECT_NE(e->edtDurchEingS1->text(), s1);
+    EXPECT_EQ(e->edtEingLeistungVal->text(), zahlAnzeige(eingabe()->getLeistung(), 0));
+}
+
 TEST_F(WaermeuebertragerErsatz, PickingAProductFromTheListChoosesItAndKeepsItsTick) {
     auto s = ergebnisseite();
     waehle(s->cboResults, 1);
@@ -887,6 +935,22 @@ TEST_F(WaermeuebertragerMotor, AfterTheCompleteListEveryResultProductStillShowsI
         EXPECT_EQ(s->frmProdukt->lblLeistungS1Val->text(), zahlAnzeige(100, 0)) << i;
         EXPECT_NE(s->frmProdukt->lblFlaecheIst->text(), zahlAnzeige(0, 2)) << i;
     }
+}
+
+// On the built engine the input page names the duty and the flows as the result page does, where the
+// part's own estimate differs from the engine's figure in the last decimal shown.
+TEST_F(WaermeuebertragerMotor, TheInputPageNamesTheFlowsOfTheResultPage) {
+    tippe(eingabeseite()->edtEingLeistungVal, QStringLiteral("101"));
+    const double geschaetzt = eingabe()->getDurchfluss(false);
+    auto s = seite<TfrmWaermeuebertragerErgebnis>(WAERMEUEBERTRAGER);
+    s->berechneErgebnis();
+    ASSERT_FALSE(s->pnlResult->isHidden());
+    // A duty whose flow the part's estimate and the engine write apart.
+    ASSERT_NE(zahlAnzeige(geschaetzt, 3), s->frmProdukt->lblADurchflussVal->text());
+    auto e = eingabeseite();
+    EXPECT_EQ(e->edtEingLeistungVal->text(), s->frmProdukt->lblLeistungS1Val->text());
+    EXPECT_EQ(e->edtDurchEingS1->text(), s->frmProdukt->lblADurchflussVal->text());
+    EXPECT_EQ(e->edtDurchEingS3->text(), s->frmProdukt->lblBDurchflussVal->text());
 }
 
 // On the built engine a plate outside the result, selected and confirmed, becomes the chosen product of

@@ -18,6 +18,7 @@
 #include "modules/WaermeuebertragerMeldungen.h"
 #include "output/QuiranAusdruckXML.h"
 #include "output/QuiranAusgabeDialoge.h"
+#include "output/QuiranGaeb.h"
 #include "output/QuiranTextausgabe.h"
 #include "output/wndQuiranMainAusgabe.h"
 
@@ -25,6 +26,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLibrary>
+#include <QRegularExpression>
 #include <QSqlDatabase>
 #include <QTemporaryDir>
 #include <QToolButton>
@@ -572,6 +574,110 @@ TEST_F(WaermeuebertragerErsatz, TheOutputsFollowTheCurrentProduct) {
     // The printout reads the same record.
     TAusdruckTeilQuelle quelle(tools);
     EXPECT_EQ(quelle.waermeuebertrager(), a);
+}
+
+// A unit beyond its limits gives each figure one form in every document: the value rows of its tender
+// text (printout with its article list, text report, GAEB file) write a pressure drop or a surface margin
+// with the decimals the mark beside them needs ("1,71 kPa statt höchstens 1,7 kPa"), rounded away from
+// the limit as the mark rounds it; a figure within its limit keeps the catalogue's one decimal.
+TEST_F(WaermeuebertragerErsatz, TheTenderTextWritesAFigureBeyondItsLimitAsTheMarkDoes) {
+    TLocaleWahl locale(QLocale(QLocale::German, QLocale::Germany));
+    const struct {
+        const char* fall;
+        const char *priPa, *sekPa;     // the engine's pressure drops (Pa)
+        const char* kSauber;           // the clean k value against the required 10000
+        QString druckverlust, flaeche; // the value rows
+        QStringList marken;            // the figures the mark names
+    } faelle[] = {
+        {"within the limits",
+         "1700",
+         "1200",
+         "11290",
+         QStringLiteral("1,7 kPa / 1,2 kPa"),
+         QStringLiteral("12,9 %"),
+         {}},
+        {"a drop a hundredth beyond",
+         "1710",
+         "1700",
+         "10000",
+         QStringLiteral("1,71 kPa / 1,7 kPa"),
+         QStringLiteral("0,0 %"),
+         {QStringLiteral("1,71 kPa statt höchstens 1,7 kPa")}},
+        {"a drop less than a thousandth beyond, a margin a hundredth below",
+         "1700",
+         "1700.4",
+         "9996",
+         QStringLiteral("1,7 kPa / 1,701 kPa"),
+         QStringLiteral("-0,04 %"),
+         {QStringLiteral("-0,04 % statt mindestens 0 %"),
+          QStringLiteral("1,701 kPa statt höchstens 1,7 kPa")}},
+        {"far beyond",
+         "288040",
+         "1700",
+         "2269",
+         QStringLiteral("288,0 kPa / 1,7 kPa"),
+         QStringLiteral("-77,3 %"),
+         {QStringLiteral("-77,3 % statt mindestens 0 %"),
+          QStringLiteral("288,0 kPa statt höchstens 1,7 kPa")}},
+    };
+    static const QRegularExpression druckverlust(QStringLiteral(R"(Druckverlust: +(\S+ kPa / +\S+ kPa))"));
+    static const QRegularExpression flaeche(QStringLiteral(R"(Flächenüberschuss: +(\S+ %))"));
+    static const QRegularExpression marke(
+        QStringLiteral(R"((-?[\d,]+ (?:%|kPa) statt (?:mindestens|höchstens) [\d,]+ (?:%|kPa)))"));
+    const auto alle = [](const QRegularExpression& muster, const QString& text) {
+        QStringList r;
+        for (auto it = muster.globalMatch(text); it.hasNext();)
+            r << it.next().captured(1).replace(QRegularExpression(QStringLiteral(" +")), QStringLiteral(" "));
+        r.removeDuplicates();
+        return r;
+    };
+    t_AusdruckOptionen o;
+    o.langtext = o.dimensionstext = o.kurztext = true;
+    o.nummer = QStringLiteral("4711");
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.fall);
+        const QByteArray e = einheitAntwort({{103, "BX1-10 / 10 Pl."},
+                                             {1804, "10000"},
+                                             {1801, "2"},
+                                             {1802, "1"},
+                                             {1800, "10"},
+                                             {104, "1"},
+                                             {1803, "3.5"},
+                                             {1810, "10000"},
+                                             {1811, f.kSauber},
+                                             {2007, f.priPa},
+                                             {2207, f.sekPa}});
+        antwort("GetResultUnitDataMemberRef:0", e.constData());
+        antwort("GetValuesPheUnitMemberRef", e.constData());
+        TWaermeuebertragerBerechnung* m = bereit();
+        m->getEingabe()->setDruckverlust(1.7, false);
+        m->getEingabe()->setDruckverlust(1.7, true);
+        ASSERT_EQ(m->getEingabe()->getDruckverlust(false), 1.7);
+        ASSERT_EQ(m->getEingabe()->getDruckverlust(true), 1.7);
+        m->berechneLoesung();
+        ASSERT_TRUE(m->isErgebnisVorhanden());
+        ASSERT_EQ(m->getArtikelliste().value(0).ArtNr, ARTNR_DER_EINHEITEN.at(0));
+
+        TAusdruckXML ausdruck(tools, WAERMEUEBERTRAGER, false, o);
+        ausdruck.openDatanorm();
+        TQuiranGaeb gaeb(tools, o, false, QDateTime(QDate(2026, 3, 9), QTime(14, 30)));
+        const t_GaebInhalt inhalt = gaeb.erstelleInhalt(m->aktuelleArtikelliste(false), WAERMEUEBERTRAGER);
+        ASSERT_TRUE(inhalt.ok()) << inhalt.fehler.toStdString();
+        const std::pair<const char*, QString> dokumente[] = {
+            {"printout", ausdruck.XML()},
+            {"text report", TQuiranTextausgabe(tools, 80, 0, WAERMEUEBERTRAGER, o).text()},
+            {"GAEB", inhalt.text}};
+        for (const auto& [name, text] : dokumente) {
+            SCOPED_TRACE(name);
+            EXPECT_EQ(alle(druckverlust, text), QStringList{f.druckverlust});
+            EXPECT_EQ(alle(flaeche, text), QStringList{f.flaeche});
+        }
+        // The mark in the printout and the text report names the same figures.
+        for (const auto& [name, text] : {dokumente[0], dokumente[1]}) {
+            SCOPED_TRACE(name);
+            EXPECT_EQ(alle(marke, text), f.marken);
+        }
+    }
 }
 
 // Every field of the output record lands in its column of the offer record: each side in its own

@@ -223,9 +223,11 @@ TEST_F(DokumentAngaben, TheHardnessTargetStandsOnlyWhereASofteningSizedIt) {
             ASSERT_LT(i + 1, u.size());
             EXPECT_EQ(u.at(i).Bezeichnung, label);
             EXPECT_EQ(u.at(i).Zeichen, ist);
-            EXPECT_EQ(u.at(i).Wert, QStringLiteral("14"));
+            // With the decimal the printout and the report give the hardness.
+            const QChar komma = s.sprache == 2 ? u'.' : u',';
+            EXPECT_EQ(u.at(i).Wert, QStringLiteral("14") + komma + u'0');
             EXPECT_EQ(u.at(i + 1).Zeichen == soll, enthaertung);
-            EXPECT_EQ(u.at(i + 1).Wert == QStringLiteral("8"), enthaertung);
+            EXPECT_EQ(u.at(i + 1).Wert == QStringLiteral("8") + komma + u'4', enthaertung);
 
             qsizetype b = 0;
             while (b < d.bericht.size() && !d.bericht.at(b).contains(label))

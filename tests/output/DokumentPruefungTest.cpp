@@ -7,6 +7,7 @@
 #include "foundation/whandle.h"
 #include "heating/AusdehnungAuslegung.h"
 #include "heating/AusdehnungBerechnung.h"
+#include "heating/AusdehnungErgebnisPartner.h"
 #include "modules/KaltwassernetzBerechnung.h"
 #include "modules/WaermeuebertragerBerechnung.h"
 #include "output/wndQuiranMainKurzuebersicht.h"
@@ -14,6 +15,7 @@
 #include "shell/wndQuiranMainRadGridTable.h"
 
 #include <QLabel>
+#include <QMap>
 #include <QTest>
 
 #include <QRegularExpression>
@@ -159,18 +161,34 @@ QList<t_Groesse> groessenMitEinheit(const QStringList& zeilen, const QString& sp
     return res;
 }
 
+// The units whose whole figures the catalogue's texts write without decimals (a vessel's "500 Liter, 10
+// bar"): the documents write them so wherever they are whole. Powers and temperatures stand with the
+// decimal of their row, also where it is 0.
+bool zaehltGanz(const QString& einheit) {
+    static const QStringList einheiten{QStringLiteral("Liter"), QStringLiteral("litres"),
+                                       QStringLiteral("litrů"), QStringLiteral("litry"),
+                                       QStringLiteral("bar"),   QStringLiteral("kg")};
+    return einheiten.contains(einheit);
+}
+
 // The figures a document writes in two forms: a figure with a unit and, with the same unit, the same figure
-// with fewer decimals ("105,21 kPa" and "105,2 kPa"), each pair once.
+// with fewer decimals ("105,21 kPa" and "105,2 kPa"), or a whole figure beside itself with zeros after the
+// decimal ("385 Liter" and "385,0 Liter", "10 bar" and "10,0 bar"), each pair once. A whole figure beside a
+// decimal one that rounds to it ("3 bar", "2,5 bar") is most often another figure.
 QStringList zweiFormen(const QStringList& zeilen, const QString& sprache) {
     const QList<t_Groesse> groessen = groessenMitEinheit(zeilen, sprache);
     QStringList res;
     for (const t_Groesse& kurz : groessen)
         for (const t_Groesse& lang : groessen) {
-            if (kurz.einheit != lang.einheit || lang.stellen <= kurz.stellen || kurz.stellen < 1)
+            if (kurz.einheit != lang.einheit || lang.stellen <= kurz.stellen)
                 continue;
             const double faktor = std::pow(10.0, kurz.stellen);
+            const bool gerundet = std::abs(std::round(lang.wert * faktor) / faktor - kurz.wert) < 1e-9;
+            const bool gleich = std::abs(lang.wert - kurz.wert) < 1e-9;
+            if (kurz.stellen == 0 && (!gleich || !zaehltGanz(kurz.einheit)))
+                continue;
             const QString paar = QStringLiteral("%1 %3 / %2 %3").arg(kurz.text, lang.text, kurz.einheit);
-            if (std::abs(std::round(lang.wert * faktor) / faktor - kurz.wert) < 1e-9 && !res.contains(paar))
+            if (gerundet && !res.contains(paar))
                 res << paar;
         }
     return res;
@@ -195,10 +213,17 @@ TEST(ZweiFormen, AFigureWithFewerDecimalsBesideItselfWithTheSameUnit) {
         {{"Objem 1\u00a0234,5 litrů", "1\u00a0234,52 litrů"},
          "cz",
          {"1\u00a0234,5 litrů / 1\u00a0234,52 litrů"}},
-        // Other units, other figures, or a whole number beside a decimal one are no two forms.
+        // A whole figure beside itself with a decimal, and one that a decimal rounds to.
+        {{"Membran-Ausdehnungsgefäß Nivro DT 200 Liter, 10 bar, mit", "Zul. Betriebsüberdruck:   10,0 bar"},
+         "de",
+         {"10 bar / 10,0 bar"}},
+        {{"Erforderliches Nennvolumen 385 Liter", "Vn soll|385,0|Liter"}, "de", {"385 Liter / 385,0 Liter"}},
+        {{"Leistung 10 kW", "Leistung 10,0 kW"}, "de", {}},
+        // Other units, other figures, or a whole figure beside a decimal one are no two forms.
         {{"Volumenstrom||4,8|m³/h", "Viskosität||4,83|mPa*s"}, "de", {}},
         {{"Druckverlust|IST|105,2|kPa", "Druckverlust|IST|105,3|kPa"}, "de", {}},
         {{"Wasserinhalt 6 Liter", "Vv 5,7 Liter"}, "de", {}},
+        {{"Ansprechdruck 3 bar", "Anlagenenddruck 2,5 bar"}, "de", {}},
         {{"Flächenüberschuss", "%", "-67,3", "Flächenüberschuss -67,3 % statt mindestens 0 %"}, "de", {}},
     };
     for (const auto& f : faelle)
@@ -215,6 +240,22 @@ TEST_F(DokumentRundgang, EveryFigureHasOneFormInItsDocument) {
             zeilen << z.text;
         EXPECT_EQ(zweiFormen(zeilen, sprache), QStringList());
     });
+}
+
+// Across the documents of one project a figure has one form too: a reader who holds the printout beside the
+// report, the short overview and the tender file finds each figure written as in the others.
+TEST_F(DokumentRundgang, EveryFigureHasOneFormAcrossTheDocumentsOfAProject) {
+    QMap<QString, QStringList> projekte;
+    QMap<QString, QString> sprachen;
+    alleDokumente([&](const t_Dokumentfall& fall, const QString& sprache, const t_Dokument& d) {
+        const QString projekt = QStringLiteral("%1, %2").arg(QString::fromUtf8(fall.name), sprache);
+        sprachen[projekt] = sprache;
+        for (const t_Dokumentzeile& z : d.zeilen)
+            projekte[projekt] << z.text;
+    });
+    EXPECT_EQ(projekte.size(), 13 * 3);
+    for (auto p = projekte.cbegin(); p != projekte.cend(); ++p)
+        EXPECT_EQ(zweiFormen(p.value(), sprachen.value(p.key())), QStringList()) << p.key().toStdString();
 }
 
 TEST_F(DokumentRundgang, EveryFigureOfEveryDocumentIsFormattedInItsLanguage) {
@@ -468,17 +509,10 @@ TEST_F(DokumentRundgang, ASwissHeatingPlantGivesTheSwkiSurchargeInPlaceOfAWaterR
     };
     // The documents that give a water reserve in Germany, by language and name.
     QSet<QString> mitVorlage;
-    // The template's plant takes a station in Switzerland; a vessel is chosen as on the result page.
-    const auto gefaessGewaehlt = [](TQuiranTools* tools) {
-        TAusdehnungBerechnung* m = tools->getHeizungsanlage();
-        m->berechneLoesung(true, false);
-        ASSERT_TRUE(m->getHeizungAuslegung(-1));
-        m->getHeizungAuslegung(-1)->setDSAusgewaehlt(false, true);
-    };
     const t_Dokumentfall faelle[] = {
         {"German heating plant", HEIZUNGSANLAGE, nullptr, GERMANY},
         {"Swiss heating plant", HEIZUNGSANLAGE, nullptr, SWITZERLAND},
-        {"Swiss heating plant with a vessel", HEIZUNGSANLAGE, gefaessGewaehlt, SWITZERLAND}};
+        {"Swiss heating plant with a vessel", HEIZUNGSANLAGE, heizungMitGefaess, SWITZERLAND}};
     QList<bool> gefaesse;
     for (const t_Dokumentfall& fall : faelle) {
         const bool schweiz = fall.region == SWITZERLAND;
@@ -514,7 +548,9 @@ TEST_F(DokumentRundgang, ASwissHeatingPlantGivesTheSwkiSurchargeInPlaceOfAWaterR
                 }
                 EXPECT_FALSE(vorlage) << text.toStdString();
                 EXPECT_FALSE(text.contains(QStringLiteral("DIN 4807"))) << text.toStdString();
-                EXPECT_EQ(mitFaktor.match(text).hasMatch(), mitVorlage.contains(schluessel))
+                // The data list gives no reserve, but the factor stands with the required volume it sets.
+                EXPECT_EQ(mitFaktor.match(text).hasMatch(),
+                          mitVorlage.contains(schluessel) || d.name == QLatin1String("printout, data list"))
                     << text.toStdString();
                 EXPECT_EQ(zeilenMit(s.tatsaechlich), gefaess && mitVorlage.contains(schluessel))
                     << text.toStdString();
@@ -565,3 +601,137 @@ TEST_F(DokumentRundgang, TheShortOverviewShowsTheMarkInRedOnItsFirstPage) {
 }
 
 } // namespace
+
+namespace {
+
+// The figure a document gives in the row of label: the first number after the label in its line or, where
+// the document gives the value a cell of its own, in the two lines after it; nullopt without the row.
+std::optional<double> zahlDerZeile(const QList<t_Dokumentzeile>& zeilen, const QString& label,
+                                   const QLocale& locale) {
+    static const QRegularExpression zahl(
+        QStringLiteral("(?<![\\p{L}\\d.,/])-?\\d+(?:[.,\u00a0\u202f]\\d+)*(?![\\p{L}\\d])"));
+    for (qsizetype i = 0; i < zeilen.size(); ++i) {
+        // The label's cell: up to a column gap or a cell mark; a narrow report breaks a long label, and its
+        // value stands beside the first part.
+        static const QRegularExpression zellenende(QStringLiteral("\\s{2,}|\\|"));
+        const QString z = zeilen.at(i).text.trimmed();
+        const QString kopf = z.section(zellenende, 0, 0).trimmed();
+        const bool ganz = kopf.startsWith(label) &&
+                          (kopf.size() == label.size() || !kopf.at(label.size()).isLetterOrNumber());
+        if (!ganz && !(kopf.size() >= 12 && label.startsWith(kopf)))
+            continue;
+        for (qsizetype k = i; k < qMin(i + 3, zeilen.size()); ++k) {
+            const QString rest = k == i ? z.mid(kopf.size()) : zeilen.at(k).text;
+            const QRegularExpressionMatch m = zahl.match(rest);
+            bool ok = false;
+            const double wert = m.hasMatch() ? locale.toDouble(m.captured(0), &ok) : 0.0;
+            if (ok)
+                return wert;
+        }
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+// Where a document gives the required nominal volume, it gives the figures that lead to it: a station's
+// water and the usable share of its vessels, or a vessel solution's own volume, what the degasser in the
+// vessel adds and the volume after Uhlmann, whichever is larger, and in Switzerland the surcharge factor;
+// the plant's own volume follows from the expansion, the reserve (or the factor) and the pressures. The
+// figures are read as printed, so each check allows for their rounding.
+TEST_F(DokumentRundgang, TheRequiredVolumeFollowsFromTheFiguresTheDocumentsPrint) {
+    const struct {
+        t_Dokumentfall fall;
+        // The rule that must have set the volume in this project: 'S' station, 'E' the degasser in the
+        // vessel, 'U' the volume after Uhlmann, ' ' the plant's own volume; '-' for a part without one.
+        char regel;
+    } faelle[] = {
+        {{"heating plant", HEIZUNGSANLAGE, nullptr}, 'E'},
+        {{"Swiss heating plant", HEIZUNGSANLAGE, nullptr, SWITZERLAND}, 'S'},
+        {{"Swiss heating plant with a vessel", HEIZUNGSANLAGE, heizungMitGefaess, SWITZERLAND}, 'E'},
+        {{"Swiss heating plant of 500 kW with a vessel", HEIZUNGSANLAGE, heizungMitUebertragerUndGefaess,
+          SWITZERLAND},
+         'U'},
+        {{"degassing", NUR_ENTGASUNG, nullptr}, '-'},
+        {{"water heater", WASSERERWAERMER, nullptr}, ' '},
+        {{"system circuit", SYSTEMKREIS, nullptr}, ' '},
+        {{"chilled-water net", KALTWASSERNETZ, nullptr}, 'S'},
+        {{"solar plant", SOLARANLAGE, nullptr}, ' '},
+        {{"geothermal source", ERDWAERMEQUELLE, nullptr}, ' '},
+    };
+    const auto t = [this](int id) { return TQuiranBLL::getLocalizedString(id, QString(), tools); };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.fall.name);
+        ASSERT_TRUE(richteEin(f.fall));
+        const auto* teil = dynamic_cast<TErgebnisTeil*>(tools->getProgrammteil(f.fall.teil));
+        const TAusdehnungAuslegung* a = f.fall.teil == HEIZUNGSANLAGE
+                                            ? tools->getHeizungsanlage()->getHeizungAuslegung(-1)
+                                        : teil ? teil->getErgebnisAuslegung(true)
+                                               : nullptr;
+        ASSERT_TRUE(a || f.regel == '-');
+        for (const int sprache : {1, 2, 3}) {
+            setzeSprache(sprache);
+            SCOPED_TRACE(sprache);
+            const QLocale locale = sprache == 2   ? QLocale(QLocale::English, QLocale::UnitedKingdom)
+                                   : sprache == 3 ? QLocale(QLocale::Czech, QLocale::CzechRepublic)
+                                                  : QLocale(QLocale::German, QLocale::Germany);
+            int geprueft = 0;
+            for (const t_Dokument& d : dokumente(f.fall.teil)) {
+                const bool mitVolumen = d.name == QLatin1String("printout, data list") ||
+                                        d.name == QLatin1String("short overview") ||
+                                        d.name.startsWith(QLatin1String("text report"));
+                if (!mitVolumen)
+                    continue;
+                SCOPED_TRACE(d.name.toStdString());
+                const auto zahl = [&](int id) { return zahlDerZeile(d.zeilen, t(id), locale); };
+                // The printout's usage section names the required volume by its symbol.
+                const std::optional<double> soll =
+                    zahl(d.name.startsWith(QLatin1String("printout")) ? 1000 : 10501);
+                if (f.regel == '-') {
+                    EXPECT_FALSE(soll);
+                    continue;
+                }
+                ASSERT_TRUE(soll);
+                ++geprueft;
+                const std::optional<double> anlage = zahl(11700);
+                const std::optional<double> entgaser = zahl(11702);
+                const std::optional<double> uhlmann = zahl(11704);
+                const std::optional<double> wasser = zahl(1012);
+                const std::optional<double> anteil = zahl(11706);
+                EXPECT_EQ(f.regel == 'S', wasser && anteil);
+                if (wasser && anteil) {
+                    EXPECT_NEAR(*soll, *wasser / (*anteil / 100.0), 0.5 + 0.5 / (*anteil / 100.0));
+                    continue;
+                }
+                // Without a row of its own the volume is the plant's own, which nothing raised.
+                EXPECT_EQ(f.regel == 'E' || f.regel == 'U', anlage.has_value());
+                if (!anlage)
+                    continue;
+                const double mitEntgaser = *anlage + entgaser.value_or(0.0);
+                EXPECT_NEAR(*soll, std::max(mitEntgaser, uhlmann.value_or(0.0)), 1.0);
+                EXPECT_EQ(f.regel == 'E', entgaser && mitEntgaser > uhlmann.value_or(0.0));
+                EXPECT_EQ(f.regel == 'U', uhlmann && *uhlmann > mitEntgaser);
+                // The degasser's water at the vessel's pressures, and the volume after Uhlmann from the
+                // plant's content and the mean expansion.
+                const double p0 = a->getMindestbetrieb();
+                const double pe = a->getAnlagenend();
+                if (entgaser) {
+                    const std::optional<double> wasser = zahl(11701);
+                    ASSERT_TRUE(wasser);
+                    EXPECT_NEAR(*entgaser, *wasser * (pe + 1.0) / (pe - p0), 0.5);
+                }
+                if (uhlmann) {
+                    const std::optional<double> n = zahl(11703);
+                    ASSERT_TRUE(n);
+                    const double va = a->getBerechnungsvolumen();
+                    EXPECT_NEAR(*uhlmann,
+                                va * *n / 100.0 * (p0 + 1.25) * (pe + 1.0) / ((p0 + 1.0) * (pe - p0 - 0.25)),
+                                0.5 + *uhlmann * 0.005 / *n);
+                }
+            }
+            if (f.regel != '-') {
+                EXPECT_EQ(geprueft, 5);
+            }
+        }
+    }
+}

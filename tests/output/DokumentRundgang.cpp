@@ -1,6 +1,7 @@
 #include "DokumentRundgang.h"
 
 #include "foundation/Codepages.h"
+#include "heating/AusdehnungAuslegung.h"
 #include "heating/AusdehnungBerechnung.h"
 #include "heating/AusdehnungErzeuger.h"
 #include "modules/WaermeuebertragerBerechnung.h"
@@ -62,6 +63,18 @@ void heizungMitUebertrager(TQuiranTools* tools) {
     ASSERT_TRUE(m);
     m->getErzeuger()->addErzeugerElement(5, 400, -1, 120);
     ASSERT_TRUE(m->berechneAusgabedaten(false).erzeugerDaten.value(1).typ.contains(QStringLiteral("tprim")));
+}
+
+void heizungMitGefaess(TQuiranTools* tools) {
+    TAusdehnungBerechnung* m = tools->getHeizungsanlage();
+    m->berechneLoesung(true, false);
+    ASSERT_TRUE(m->getHeizungAuslegung(-1));
+    m->getHeizungAuslegung(-1)->setDSAusgewaehlt(false, true);
+}
+
+void heizungMitUebertragerUndGefaess(TQuiranTools* tools) {
+    heizungMitUebertrager(tools);
+    heizungMitGefaess(tools);
 }
 
 void waermeuebertragerMitSole(TQuiranTools* tools) {
@@ -171,8 +184,9 @@ QList<t_Dokument> DokumentRundgang::dokumente(t_enumProgrammteil teil) {
     o.kurztext = true;
     o.bezeichnung = QStringLiteral("Schule Nord");
     o.datum = QStringLiteral("12.12.2026");
-    const TAusdehnungBerechnung* heizung = tools->getHeizungsanlage();
-    const bool fuerDS = teil == HEIZUNGSANLAGE && heizung && heizung->druckFuerDS();
+    // The station or the vessels, as the program prints the part.
+    const TQuiranProgrammteilBerechnung* teilBerechnung = tools->getProgrammteil(teil);
+    const bool fuerDS = teilBerechnung && teilBerechnung->druckFuerDS();
 
     const t_AusgabeTeil* ausgabe = ausgabeTeil(teil);
     for (const bool datenblatt : {false, true}) {

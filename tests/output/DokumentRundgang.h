@@ -73,6 +73,11 @@ protected:
 // The heating plant of the project with a heat exchanger of 400 kW and 120 °C primary as its second
 // generator.
 void heizungMitUebertrager(TQuiranTools* tools);
+// The heating plant of the project with a vessel solution chosen as on the result page (in Switzerland the
+// template's plant takes a station).
+void heizungMitGefaess(TQuiranTools* tools);
+// Both: in Switzerland 500 kW take the smallest surcharge, and the volume after Uhlmann can be the larger.
+void heizungMitUebertragerUndGefaess(TQuiranTools* tools);
 // The heat exchanger of the project heating a brine of 34 % ethylene glycol from -4 to 2 °C with water
 // cooling from 10 to 6 °C.
 void waermeuebertragerMitSole(TQuiranTools* tools);
