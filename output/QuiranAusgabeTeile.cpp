@@ -73,6 +73,13 @@ constexpr t_AusgabeTeil waermeuebertrager() {
     return e;
 }
 
+constexpr t_AusgabeTeil druckerhoehung() {
+    auto e = abschnitte<&TAusdruckQuelle::druckerhoehung, schreibeDruckerhoehung, erstelleDruckerhoehung>(
+        DRUCKERHOEHUNG);
+    e.nenntFehlteile = true;
+    return e;
+}
+
 constexpr t_AusgabeTeil AUSGABETEILE[] = {
     heizungsanlage(),
     abschnitte<&TAusdruckQuelle::kaltwassernetz, schreibeKaltwassernetz, erstelleKaltwassernetz>(
@@ -81,8 +88,7 @@ constexpr t_AusgabeTeil AUSGABETEILE[] = {
         WASSERERWAERMER),
     abschnitte<&TAusdruckQuelle::solaranlage, schreibeSolaranlage, erstelleSolaranlage>(SOLARANLAGE),
     abschnitte<&TAusdruckQuelle::systemkreis, schreibeSystemkreis, erstelleSystemkreis>(SYSTEMKREIS),
-    abschnitte<&TAusdruckQuelle::druckerhoehung, schreibeDruckerhoehung, erstelleDruckerhoehung>(
-        DRUCKERHOEHUNG),
+    druckerhoehung(),
     abschnitte<&TAusdruckQuelle::erdwaermequelle, schreibeErdwaermequelle, erstelleErdwaermequelle>(
         ERDWAERMEQUELLE),
     abschnitte<&TAusdruckQuelle::nurEntgasung, schreibeNurEntgasung, erstelleNurEntgasung>(NUR_ENTGASUNG),
