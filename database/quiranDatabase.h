@@ -193,19 +193,35 @@ public:
     static void addLinesToStringList(QStringList& liste, const QString& content, const QString& seperator);
 
     // ---- Accessories of the sizing ----
+    // The bounds of every degassing unit beside its own figures: temperature in °C, p0 and pe in bar
+    // gauge, the total volume in litres.
+    struct t_UndrolisGrenzen {
+        static constexpr double T_MIN = 4.0;
+        static constexpr double T_MAX = 90.0;
+        static constexpr double P0_MIN = 1.0;
+        static constexpr double PE_MAX = 9.0;
+        static constexpr double VGES_MAX = 2000000.0;
+    };
     t_UndrolisArray undrolisAuslegen(bool forMAG, bool Gly, double V, double T, double Pe, double P0,
                                      double PSV, double VGes);
+    // Every degassing unit that undrolisAuslegen could offer for the kind of pressure maintenance and the
+    // glycol, whatever the plant's values: those with a price and a text in the region's languages.
+    t_UndrolisArray undrolisAngebot(bool forMAG, bool Gly);
+    // ohnePreis, where given, names the softening the rule chose ("Jorvasen 1 (6811600)") when the price
+    // list has no price for it, and is empty otherwise.
     t_JorvAsenArray jorvAsenAuslegen(int gesamtheizleistung, int kleinsteKesselleistung, double gesamtVolumen,
-                                     double dh, double& dhSoll);
+                                     double dh, double& dhSoll, QString* ohnePreis = nullptr);
     void ulmekAuslegen(double vSollIntern, t_UlmekArray& ulmekArray, t_enumDatanormBereich bereich,
                        int nrIfNeeded, t_enumProgrammteil AProgrammteil);
     QString anAbschlammbehaelter(double vSoll, int& anzahl, double& groesse, double& preis);
     QString anPlomik(double vSoll, int& anzahl, double& groesse, double& preis, QString& AOutZusatzMagnet,
                      double& AOutZusatzMagnetPreis, t_enumProgrammteil AProgrammteil, bool AMitMagnet);
-    // wasserzaehler: 1 with contact water meter, 256 with water meter, 512 without.
+    // wasserzaehler: 1 with contact water meter, 256 with water meter, 512 without. ohnePreis, where given,
+    // names the make-up the rule chose ("Tuspelandor Auto (8688500)") when the price list has no price for
+    // it (the make-up then has type -1), and is empty otherwise.
     void magNachspeisungAuslegen(bool trinkwassernetz, int wasserzaehler, double p0, double pnsp, double v,
-                                 t_Zubehoer& zubehoer);
-    void dsNachspeisungAuslegen(const t_DS& ds, double pnsp, t_Zubehoer& zubehoer);
+                                 t_Zubehoer& zubehoer, QString* ohnePreis = nullptr);
+    void dsNachspeisungAuslegen(const t_DS& ds, double pnsp, t_Zubehoer& zubehoer, QString* ohnePreis = nullptr);
     void nauvrelAuslegen(int wasserzaehler, bool trinkwassernetz, bool kompakt, t_Zubehoer& zubehoer);
     TRecMsrOptions msrGetEnabledOptions(const QString& AArtikelNr, bool AForMasterSlave);
     QStringList msrListRelevantArtNr();
@@ -318,6 +334,10 @@ private:
     QString umschluesselnAusCH(const QString& nummer, const QHash<QString, QString>& nachAllgemein) const;
     t_QuiranPreDatanorm ladeDatanormTexte(const QString& artikelnummer, const QString& sprache);
     bool sprachAlternativVorhanden(const QString& artikelnummer, const QString& listenCode);
+    // The degassing units of the query for these values that have a price and a text in the region's
+    // languages, in the query's order; only the first with nurErste.
+    t_UndrolisArray undrolisMitPreis(bool forMAG, bool Gly, double V, double T, double Pe, double P0,
+                                     double PSV, bool nurErste);
     double nauvrelPreis(const QString& artikelnummer, double& preis, bool& berechnet);
     t_QuiranStammService sucheKontakt(const QString& sql, const QString& abfrageName, int inKarte,
                                       bool mitName, bool nurIdUndAdresse);

@@ -25,10 +25,18 @@ void leseGroesse(const TQuiranDatenzeile& z, int& anzahl, QString& artikelNr, do
     preis = z.zahl(QStringLiteral("Stueckpreis"));
 }
 
-// A make-up set whose article has no price is marked with type -1 and no article.
+// An article as the notes on a missing price name it.
+QString artikelMitNummer(const QString& name, const QString& nummer) {
+    return QStringLiteral("%1 (%2)").arg(name, nummer);
+}
+
+// A make-up set whose article has no price is marked with type -1 and no article; ohnePreis, where given,
+// then names it, and is empty otherwise.
 t_Nachspeisung nachspeisung(TQuiranDatabaseAccess& db, int typ, const QString& artikelNr,
-                            const QString& artikel) {
+                            const QString& artikel, QString* ohnePreis) {
     const double preis = db.getArtikelPreis(artikelNr);
+    if (ohnePreis)
+        *ohnePreis = preisFehlt(preis) ? artikelMitNummer(artikel, artikelNr) : QString();
     if (preisFehlt(preis))
         return t_Nachspeisung{-1, QString(), QString(), 0.0};
     return t_Nachspeisung{typ, artikelNr, artikel, preis};
@@ -67,10 +75,22 @@ t_UndrolisArray TQuiranDatabaseAccess::undrolisAuslegen(bool forMAG, bool Gly, d
                       .arg(Gly ? 1 : 0)
                       .arg(zahlTechnisch(V, 2), zahlTechnisch(T, 2), zahlTechnisch(Pe, 2),
                            zahlTechnisch(P0, 2), zahlTechnisch(PSV, 2), zahlTechnisch(VGes, 2)));
-    t_UndrolisArray res;
     // Written so that a NaN fails every bound.
-    if (!(VGes > 0 && T >= 4 && T <= 90 && P0 >= 1 && Pe <= 9 && VGes <= 2000000))
-        return res;
+    using G = t_UndrolisGrenzen;
+    if (!(VGes > 0 && T >= G::T_MIN && T <= G::T_MAX && P0 >= G::P0_MIN && Pe <= G::PE_MAX &&
+          VGes <= G::VGES_MAX))
+        return {};
+    return undrolisMitPreis(forMAG, Gly, V, T, Pe, P0, PSV, true);
+}
+
+t_UndrolisArray TQuiranDatabaseAccess::undrolisAngebot(bool forMAG, bool Gly) {
+    constexpr double OHNE_GRENZE = 1e12;
+    return undrolisMitPreis(forMAG, Gly, 0.0, -OHNE_GRENZE, -OHNE_GRENZE, OHNE_GRENZE, -OHNE_GRENZE, false);
+}
+
+t_UndrolisArray TQuiranDatabaseAccess::undrolisMitPreis(bool forMAG, bool Gly, double V, double T, double Pe,
+                                                        double P0, double PSV, bool nurErste) {
+    t_UndrolisArray res;
     const t_QuiranRegion region = aktuelleRegion();
     const QString alternativ = regionAlternativ();
     t_UndrolisArray kandidaten;
@@ -105,14 +125,18 @@ t_UndrolisArray TQuiranDatabaseAccess::undrolisAuslegen(bool forMAG, bool Gly, d
         if (preisFehlt(u.Preis) || !sprachAlternativVorhanden(u.Artikel_Nr, alternativ))
             continue;
         res.append(u);
-        break;
+        if (nurErste)
+            break;
     }
     return res;
 }
 
 t_JorvAsenArray TQuiranDatabaseAccess::jorvAsenAuslegen(int gesamtheizleistung, int kleinsteKesselleistung,
-                                                        double gesamtVolumen, double dh, double& dhSoll) {
+                                                        double gesamtVolumen, double dh, double& dhSoll,
+                                                        QString* ohnePreis) {
     t_JorvAsenArray res;
+    if (ohnePreis)
+        ohnePreis->clear();
     const double spezVa = kleinsteKesselleistung > 0 ? gesamtVolumen / kleinsteKesselleistung : 0.0;
     dhSoll = 0.0;
     t_JorvAsen kandidat;
@@ -133,8 +157,11 @@ t_JorvAsenArray TQuiranDatabaseAccess::jorvAsenAuslegen(int gesamtheizleistung, 
     if (!gefunden)
         return res;
     kandidat.Preis = getArtikelPreis(kandidat.Artikelnummer);
-    if (preisFehlt(kandidat.Preis))
+    if (preisFehlt(kandidat.Preis)) {
+        if (ohnePreis)
+            *ohnePreis = artikelMitNummer(kandidat.Bezeichnung, kandidat.Artikelnummer);
         return res;
+    }
     dhSoll = kandidat.dHSoll;
     if (istGroesser(dh, kandidat.dHSoll))
         res.append(kandidat);
@@ -196,26 +223,29 @@ QString TQuiranDatabaseAccess::anPlomik(double vSoll, int& anzahl, double& groes
 }
 
 void TQuiranDatabaseAccess::magNachspeisungAuslegen(bool trinkwassernetz, int wasserzaehler, double p0,
-                                                    double pnsp, double v, t_Zubehoer& zubehoer) {
+                                                    double pnsp, double v, t_Zubehoer& zubehoer,
+                                                    QString* ohnePreis) {
     if (p0 + 1.3 > pnsp)
         zubehoer.Nachspeisung =
-            nachspeisung(*this, 1, QStringLiteral("8688500"), QStringLiteral("Tuspelandor Auto"));
+            nachspeisung(*this, 1, QStringLiteral("8688500"), QStringLiteral("Tuspelandor Auto"), ohnePreis);
     else if (istKleinerGleich(p0, 4.2) && v < 6000 && trinkwassernetz &&
              wasserzaehler != WASSERZAEHLER_OHNE && wasserzaehler != WASSERZAEHLER_MIT)
-        zubehoer.Nachspeisung =
-            nachspeisung(*this, 2, QStringLiteral("6811500"), QStringLiteral("Tuspelandor Plus Compact"));
+        zubehoer.Nachspeisung = nachspeisung(*this, 2, QStringLiteral("6811500"),
+                                             QStringLiteral("Tuspelandor Plus Compact"), ohnePreis);
     else
         zubehoer.Nachspeisung =
-            nachspeisung(*this, 3, QStringLiteral("8812100"), QStringLiteral("Tuspelandor Plus"));
+            nachspeisung(*this, 3, QStringLiteral("8812100"), QStringLiteral("Tuspelandor Plus"), ohnePreis);
 }
 
-void TQuiranDatabaseAccess::dsNachspeisungAuslegen(const t_DS& ds, double pnsp, t_Zubehoer& zubehoer) {
+void TQuiranDatabaseAccess::dsNachspeisungAuslegen(const t_DS& ds, double pnsp, t_Zubehoer& zubehoer,
+                                                   QString* ohnePreis) {
     if (ds.pAus + 1.3 > pnsp)
         zubehoer.Nachspeisung =
-            nachspeisung(*this, 1, QStringLiteral("8688500"), QStringLiteral("Tuspelandor Auto"));
+            nachspeisung(*this, 1, QStringLiteral("8688500"), QStringLiteral("Tuspelandor Auto"), ohnePreis);
     else
-        zubehoer.Nachspeisung = nachspeisung(*this, 4, QStringLiteral("7858300"),
-                                             getLocalizedString(704, QStringLiteral("Nachspeiseventil")));
+        zubehoer.Nachspeisung =
+            nachspeisung(*this, 4, QStringLiteral("7858300"),
+                         getLocalizedString(704, QStringLiteral("Nachspeiseventil")), ohnePreis);
 }
 
 double TQuiranDatabaseAccess::nauvrelPreis(const QString& artikelnummer, double& preis, bool& berechnet) {

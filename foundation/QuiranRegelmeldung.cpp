@@ -46,6 +46,14 @@ QString grenzeMitEinheit(const TQuiranTools* tools, double grenze, quint8 dezima
     return e.isEmpty() ? zahlText(grenze, dezimalen) : zahlText(grenze, dezimalen) + QLatin1Char(' ') + e;
 }
 
+QString textMitWerten(const TQuiranBLL& texte, int id, const QString& vorgabe,
+                      std::initializer_list<std::pair<QLatin1String, QString>> werte) {
+    QString text = texte.getLocalizedString(id, vorgabe);
+    for (const auto& [platz, wert] : werte)
+        text.replace(platz, wert);
+    return text;
+}
+
 t_DialogueForPermission regelDialog(const TQuiranTools* tools, const QString& regel, double grenze,
                                     quint8 dezimalen, const t_LocalizedString& einheit, bool angepasst) {
     QString text = angepasst

@@ -11,8 +11,10 @@
 #include <QVarLengthArray>
 
 #include <functional>
+#include <initializer_list>
 #include <utility>
 
+class TQuiranBLL;
 class TQuiranTools;
 struct t_Eingabewert;
 
@@ -41,6 +43,11 @@ t_Zahlform ueberschreitungForm(double wert, double grenze, bool hoechstens, quin
 // a blank ("4,5 bar(ü)"); a quantity without a unit (keinText, an empty text) gets no blank.
 QString grenzeMitEinheit(const TQuiranTools* tools, double grenze, quint8 dezimalen,
                          const t_LocalizedString& einheit);
+
+// Text id of the text table in the language of texte, with each placeholder ("<X>") replaced by its value
+// in the order given.
+QString textMitWerten(const TQuiranBLL& texte, int id, const QString& vorgabe,
+                      std::initializer_list<std::pair<QLatin1String, QString>> werte);
 
 // What a rule's text is written from besides its constants: the tools that give names in the user's
 // language, the object whose values it names, a figure it names (a margin, a step) and which of the

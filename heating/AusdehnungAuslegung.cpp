@@ -202,6 +202,10 @@ int TAusdehnungAuslegung::dsAnzahlGesamt() const {
     return static_cast<int>(DSs_Pumpen.size() + DSs_Kompressoren.size());
 }
 
+bool TAusdehnungAuslegung::stationenGefragt() const {
+    return !istGleich(temp, 0.0, QUIRAN_EPS) && mitStationen(auslegenFuer);
+}
+
 bool TAusdehnungAuslegung::istSchweiz() const {
     return tools && tools->getSpracheinstellungen() &&
            tools->getSpracheinstellungen()->getRegion().id == SWITZERLAND;

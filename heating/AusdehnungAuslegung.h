@@ -135,6 +135,18 @@ public:
         int hoechstAnzahl = 0;
     };
     t_MagFehlgrund magFehlgrund() const;
+
+    // ---- What was asked for and found no product (AusdehnungAuslegungFehlteile.cpp) ----
+    // Each unit this sizing was asked for that no product fits, in the user's language, with why in
+    // figures where the product database tells it and what the user can change: the degassing unit of
+    // the vessels or of the stations where a degassing is required, the vessel (or station) where there
+    // is no solution at all, the softening, the automatic make-up of the solution shown and the air and
+    // dirt separators chosen. The same questions as the selection, asked again, so that a sizing read
+    // from a project answers as a new one; nothing without a database.
+    QList<t_Fehlteil> fehlteile() const;
+    // Whether air or dirt separators were chosen and no product fits (the whole sizing, either side).
+    bool luftabscheiderFehlen() const;
+    bool schlammabscheiderFehlen() const;
     double magVnSoll() const;
     double magGVolumen() const;
     // Not const: in Switzerland a surcharge factor of exactly 0 becomes 1.
@@ -380,10 +392,26 @@ private:
     void magZubehoerAuslegen(bool elektroKapazitaetsermittlung, bool nurPruefen);
     void dsZubehoerAuslegen(bool elektroKapazitaetsermittlung, t_DS& station, bool abfragen, bool nurPruefen);
     void weiteresZubehoerAuslegen(t_Zubehoer& zubehoer, bool elektroKapazitaetsermittlung, bool abfragen);
-    t_UlmekArray entlueftungAuslegen(bool ohneVnpa);
-    t_EntschlammungArray entschlammungAuslegen();
+    t_UlmekArray entlueftungAuslegen(bool ohneVnpa) const;
+    t_EntschlammungArray entschlammungAuslegen() const;
     void entschlammungHinzufuegen(t_EntschlammungArray& liste, double leistung, int art, int nr,
-                                  t_enumDatanormBereich bereich, double tv, double tr);
+                                  t_enumDatanormBereich bereich, double tv, double tr) const;
+    // Whether the sizing asks for stations: a part with stations and a plant with a temperature.
+    bool stationenGefragt() const;
+    // Whether the part tells what its separators protect (absicherungsListe).
+    bool abscheiderGeschuetzt(bool fuerEntschlammung) const;
+    // A station of these kinds degasses and makes up through the plant's own hydraulics.
+    bool stationOhneEigenesZubehoer(const t_DS& station) const;
+    // Whether the softening asked for finds no product; artikel, where given, names the one the rule chose
+    // whose price is missing (empty where none was found at all).
+    bool enthaertungFehlt(QString* artikel) const;
+    // Whether the vessel solution or the chosen station (forDS) asks for an automatic make-up that finds
+    // no product; artikel as for the softening.
+    bool nachspeisungFehlt(bool forDS, QString* artikel) const;
+    // (AusdehnungAuslegungFehlteile.cpp) Why no degassing unit of the kind fits, and what would let one.
+    QStringList entgasungGrund(bool forMAG) const;
+    // Why no vessel fits (magFehlgrund), and what would let one.
+    QStringList magGrund() const;
     // The protection list of the separators: entry 0 the whole plant, then one entry per generator (kW),
     // with the flow and return temperature of the part. False for parts without separators.
     bool absicherungsListe(bool fuerEntschlammung, double& tv, double& tr, QList<double>& leistungen) const;

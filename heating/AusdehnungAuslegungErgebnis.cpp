@@ -71,6 +71,10 @@ QString abscheiderText(const QList<T>& liste, QString (*groesseText)(const QStri
     return QStringLiteral("%1 * %2 %3").arg(QString::number(anzahl), name, groesseText(name, kMax));
 }
 
+QString keineLoesung(const TQuiranBLL& texte) {
+    return texte.getLocalizedString(572, QStringLiteral("Keine Lösung gefunden"));
+}
+
 } // namespace
 
 // ---- Result figures ----
@@ -162,8 +166,10 @@ t_DialogueForPermission TAusdehnungAuslegung::showMeldungenNachBerechnung() cons
 
 QString TAusdehnungAuslegung::getOutputEntschlammung(bool forDS) const {
     const t_EntschlammungArray liste = loesungsZubehoer(*this, forDS).Entschlammung;
+    // Separators chosen that no product fits are named as missing; the result page tells why.
     if (liste.isEmpty())
-        return getLocalizedString(711, QStringLiteral("nicht benötigt"));
+        return schlammabscheiderFehlen() ? keineLoesung(*this)
+                                         : getLocalizedString(711, QStringLiteral("nicht benötigt"));
     return abscheiderText(liste, &TAusdehnungAuslegung::anschlussGroesseText);
 }
 
@@ -190,6 +196,17 @@ QString TAusdehnungAuslegung::getOutputZubehoer(bool forDS) const {
     haengeMitPlusAn(ergebnis, z.Nachspeisung.Artikel);
     haengeMitPlusAn(ergebnis, z.NachspeisungNauvrel.Artikel);
     haengeMitPlusAn(ergebnis, getOutputEntlueftung(forDS, true));
+    // A unit asked for that no product fits is named where it would stand; the result page tells why.
+    const auto fehlt = [&](int id, const char* was) {
+        haengeMitPlusAn(ergebnis, QStringLiteral("%1: %2").arg(getLocalizedString(id, QString::fromUtf8(was)),
+                                                               keineLoesung(*this)));
+    };
+    if (enthaertungFehlt(nullptr))
+        fehlt(2709, "Enthärtung");
+    if (nachspeisungFehlt(forDS, nullptr))
+        fehlt(700, "Nachspeiseeinrichtung");
+    if (luftabscheiderFehlen())
+        fehlt(11639, "Luftabscheider");
     if (ergebnis.isEmpty())
         return getLocalizedString(711, QStringLiteral("nicht benötigt"));
     return ergebnis;

@@ -55,10 +55,7 @@ void TAusdehnungAuslegung::dsZubehoerAuslegen(bool elektroKapazitaetsermittlung,
                                               bool nurPruefen) {
     if (!nurPruefen)
         station.zubehoer.UndrolisErforderlich = false;
-    // These station kinds degas and make up through the plant's own hydraulics.
-    const bool ohneEigenesZubehoer =
-        station.MAG_Art_ID == MAG_ART_DORVIKEN || (station.MAG_Art_ID == MAG_ART_JURNESK && temp <= 70.0);
-    if (!ohneEigenesZubehoer) {
+    if (!stationOhneEigenesZubehoer(station)) {
         if (istEntgasungsfall()) {
             if (!nurPruefen) {
                 station.zubehoer.UndrolisErforderlich = true;
@@ -82,6 +79,43 @@ void TAusdehnungAuslegung::dsZubehoerAuslegen(bool elektroKapazitaetsermittlung,
     }
     if (!nurPruefen)
         weiteresZubehoerAuslegen(station.zubehoer, elektroKapazitaetsermittlung, abfragen);
+}
+
+bool TAusdehnungAuslegung::stationOhneEigenesZubehoer(const t_DS& station) const {
+    return station.MAG_Art_ID == MAG_ART_DORVIKEN || (station.MAG_Art_ID == MAG_ART_JURNESK && temp <= 70.0);
+}
+
+bool TAusdehnungAuslegung::nachspeisungFehlt(bool forDS, QString* artikel) const {
+    if (!autoBetriebNachspStoer || istEntgasungsfall() || !database)
+        return false;
+    t_Zubehoer z;
+    if (forDS) {
+        const t_DS station = dsErgebnisRecord();
+        if (dsAnzahl() == 0 || stationOhneEigenesZubehoer(station) || station.MAG_Art_ID == MAG_ART_JURNESK ||
+            !mitNachspeisung(auslegenFuer))
+            return false;
+        database->dsNachspeisungAuslegen(station, pnsp, z, artikel);
+    } else {
+        if (magAnzahl() == 0 || !mitAbscheidern(auslegenFuer))
+            return false;
+        database->magNachspeisungAuslegen(trinkwassernetz, msrMAG ? msrMAG->getWasserzaehler(true) : 0, p0,
+                                          pnsp, v, z, artikel);
+    }
+    return z.Nachspeisung.Typ == -1;
+}
+
+bool TAusdehnungAuslegung::enthaertungFehlt(QString* artikel) const {
+    if (!mitNachspeisung(auslegenFuer) || !enthaertung || !database)
+        return false;
+    // A softening that the hardness does not need leaves its target hardness behind; one that finds no
+    // product leaves none.
+    double dh = 0.0;
+    QString ohnePreis;
+    const bool fehlt =
+        database->jorvAsenAuslegen(qGes, qMini, vGes, dhSoll, dh, &ohnePreis).isEmpty() && dh == 0.0;
+    if (artikel)
+        *artikel = ohnePreis;
+    return fehlt;
 }
 
 void TAusdehnungAuslegung::weiteresZubehoerAuslegen(t_Zubehoer& zubehoer, bool elektroKapazitaetsermittlung,
@@ -127,7 +161,7 @@ bool TAusdehnungAuslegung::absicherungsListe(bool fuerEntschlammung, double& tv,
     return true;
 }
 
-t_UlmekArray TAusdehnungAuslegung::entlueftungAuslegen(bool ohneVnpa) {
+t_UlmekArray TAusdehnungAuslegung::entlueftungAuslegen(bool ohneVnpa) const {
     Q_UNUSED(ohneVnpa);
     t_UlmekArray res;
     if (entgasungGewaehlt == 0 || entgasungGewaehlt == -1 || !database)
@@ -147,7 +181,7 @@ t_UlmekArray TAusdehnungAuslegung::entlueftungAuslegen(bool ohneVnpa) {
     return res;
 }
 
-t_EntschlammungArray TAusdehnungAuslegung::entschlammungAuslegen() {
+t_EntschlammungArray TAusdehnungAuslegung::entschlammungAuslegen() const {
     t_EntschlammungArray res;
     if (!mitAbscheidern(auslegenFuer) || !entschlammung)
         return res;
@@ -168,7 +202,7 @@ t_EntschlammungArray TAusdehnungAuslegung::entschlammungAuslegen() {
 
 void TAusdehnungAuslegung::entschlammungHinzufuegen(t_EntschlammungArray& liste, double leistung, int art,
                                                     int nr, t_enumDatanormBereich bereich, double tv,
-                                                    double tr) {
+                                                    double tr) const {
     if (!database)
         return;
     const double fluss = TAusdehnungBerechnung::volumenstrom(leistung, tv, tr);
@@ -192,6 +226,24 @@ void TAusdehnungAuslegung::entschlammungHinzufuegen(t_EntschlammungArray& liste,
     e.Bereich = bereich;
     e.ErzeugerNrIfNeeded = nr;
     liste.append(e);
+}
+
+bool TAusdehnungAuslegung::luftabscheiderFehlen() const {
+    return database && (entgasungGewaehlt == 1 || entgasungGewaehlt == 2) && abscheiderGeschuetzt(false) &&
+           entlueftungAuslegen(false).isEmpty();
+}
+
+bool TAusdehnungAuslegung::schlammabscheiderFehlen() const {
+    return database && entschlammung && (entschlSchutzAnlage || entschlSchutzErzeuger) &&
+           abscheiderGeschuetzt(true) && entschlammungAuslegen().isEmpty();
+}
+
+bool TAusdehnungAuslegung::abscheiderGeschuetzt(bool fuerEntschlammung) const {
+    // Without the part's list of what the separators protect there is nothing they could be sized for.
+    double tv = 0.0;
+    double tr = 0.0;
+    QList<double> leistungen;
+    return absicherungsListe(fuerEntschlammung, tv, tr, leistungen) && !leistungen.isEmpty();
 }
 
 // ---- Results ------------------------------------------------------------------------------------

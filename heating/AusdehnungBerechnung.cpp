@@ -282,6 +282,11 @@ int TAusdehnungBerechnung::anforderungenKennzahl() const {
 
 // ---- The sizings ----------------------------------------------------------------------------------
 
+QList<t_Fehlteil> TAusdehnungBerechnung::fehlendeTeile() const {
+    const TAusdehnungAuslegung* W = getHeizungAuslegung(-1);
+    return W ? W->fehlteile() : QList<t_Fehlteil>();
+}
+
 TAusdehnungAuslegung* TAusdehnungBerechnung::getHeizungAuslegung(int nr) const {
     return anlagenAuslegung(nr);
 }

@@ -114,6 +114,8 @@ public:
     // The plant's volumes and pressures and its sizings; a sizing whose inputs are unchanged is kept
     // with the user's choices in it. withMAGBerechnung plays no part.
     void berechneLoesung(bool withMAGBerechnung, bool berechneNurEinzelabsicherung);
+    // What the whole plant's sizing was asked for and found no product for.
+    QList<t_Fehlteil> fehlendeTeile() const override;
 
     // Nominal volume of the expansion vessel; waermeerzeugerNr -1 for the whole plant, i for generator i.
     static double berEMagNennVolumen(const TQuiranTools* tools, int waermeerzeugerNr, double anlagenVolumen,

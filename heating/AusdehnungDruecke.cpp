@@ -467,7 +467,10 @@ QString TAusdehnungDruecke::anlagenendRegel(double ansprechdruckSV, const QStrin
 
 bool TAusdehnungDruecke::begrenzeAnlagenend(const TQuiranTools* tools, double ansprechdruckSV, double& value,
                                             t_DialogueForPermission& dlg, bool angepasst) {
-    const t_Regel regel = regelAnlagenendVentil(ansprechdruckSV);
+    // On the field's step below the valve's share (0.9 × 5.5 = 4.95 is set to 4.9), so that the field and
+    // the message show the figure that stands and keeps the rule.
+    t_Regel regel = regelAnlagenendVentil(ansprechdruckSV);
+    regel.grenze = rundeAbAufStellen(regel.grenze, 1);
     if (!istGroesser(value, regel.grenze))
         return false;
     value = regel.grenze;
@@ -656,9 +659,12 @@ t_DialogueForPermission TAusdehnungDruecke::setzeAnlagenend(double value, bool i
     if (internCalculate) {
         value = std::max(value, e);
     } else if (istKleiner(value, ueberMindestbetrieb.grenze)) {
-        // Refused onto the limit, as a value above the valve's rule is.
-        value = ueberMindestbetrieb.grenze;
-        D = ungueltig(tools, ueberMindestbetrieb);
+        // Refused onto the limit, as a value above the valve's rule is, on the field's step above it
+        // (po + 0.5 = 3.927 is set to 4.0), which the message names.
+        t_Regel aufStufe = ueberMindestbetrieb;
+        aufStufe.grenze = rundeHochAufStellen(aufStufe.grenze, 1);
+        value = aufStufe.grenze;
+        D = ungueltig(tools, aufStufe);
         begrenzt = true;
     } else {
         begrenzt = begrenzeAnlagenend(tools, ansprech, value, D, folge);

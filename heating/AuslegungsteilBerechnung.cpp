@@ -136,6 +136,11 @@ TAusdehnungAuslegung* TErgebnisteilBerechnung::getErgebnisAuslegung(bool druckse
     return auslegungNr(auslegungsliste(), -1);
 }
 
+QList<t_Fehlteil> TErgebnisteilBerechnung::fehlendeTeile() const {
+    const TAusdehnungAuslegung* W = getErgebnisAuslegung(true);
+    return W ? W->fehlteile() : QList<t_Fehlteil>();
+}
+
 t_ArrQuiranInputDatanormArtikel
 TErgebnisteilBerechnung::artikelDerAuslegung(bool nurQuiranArtikel, const Artikelzusatz& zusatz) const {
     t_ArrQuiranInputDatanormArtikel liste;

@@ -198,6 +198,8 @@ class TErgebnisteilBerechnung : public TAuslegungsteilBerechnung, public TErgebn
 public:
     // The sizing of the whole part: the first place or item; nullptr before the first calculation.
     TAusdehnungAuslegung* getErgebnisAuslegung(bool druckseitig) const override;
+    // What the whole part's sizing was asked for and found no product for.
+    QList<t_Fehlteil> fehlendeTeile() const override;
 
 protected:
     using TAuslegungsteilBerechnung::TAuslegungsteilBerechnung;

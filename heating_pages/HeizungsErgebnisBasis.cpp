@@ -89,6 +89,24 @@ QString fehlteileText(const QList<t_Fehlteil>& teile) {
     return absaetze.join(QStringLiteral("\n\n"));
 }
 
+QLabel* neuesFehlteileLabel(QWidget* parent) {
+    auto* l = new QLabel(parent);
+    l->setObjectName(QStringLiteral("lblFehlteile"));
+    l->setFont(standardSchriftPixel(13, true));
+    l->setWordWrap(true);
+    l->setTextFormat(Qt::PlainText);
+    // A style sheet, not the palette: the pages set every label's palette to their text colour.
+    l->setStyleSheet(QStringLiteral("color: #c80300;"));
+    l->hide();
+    return l;
+}
+
+void zeigeFehlteile(QLabel& label, t_enumProgrammteil teil) {
+    const QString text = fehlteileText(fehlendeTeileDesTeils(teil));
+    label.setText(text);
+    label.setVisible(!text.isEmpty());
+}
+
 TAusdehnungAuslegung* auslegungDesTeils(t_enumProgrammteil teil, bool druckseitig) {
     const TErgebnisTeil* e = ergebnisTeil(teil);
     return e ? e->getErgebnisAuslegung(druckseitig) : nullptr;

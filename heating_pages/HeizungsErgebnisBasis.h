@@ -29,6 +29,12 @@ void folgeSpracheDerErgebnisse();
 QList<t_Fehlteil> fehlendeTeileDesTeils(t_enumProgrammteil teil);
 // Each of them as the result page names it: what it is, that no solution was found, and why.
 QString fehlteileText(const QList<t_Fehlteil>& teile);
+// The label of a result page that names them: red, as the printout marks them, bold, wrapped, hidden
+// until there is something to name. Its colour is its own and stays through the page's standard colours.
+QLabel* neuesFehlteileLabel(QWidget* parent);
+// The label shows the part's missing units (fehlteileText) in the current language, and only where there
+// are any.
+void zeigeFehlteile(QLabel& label, t_enumProgrammteil teil);
 // Whether the generators of the part are protected individually.
 bool einzelabsicherungDesTeils(t_enumProgrammteil teil);
 // The result that the predecessor program generation had stored for the part.

@@ -72,6 +72,7 @@ TfrmHeizungsanlageErgebnis::TfrmHeizungsanlageErgebnis(const TSeitenRahmen& rahm
     : TQuiranStandardForm(rahmen) {
     setObjectName(QStringLiteral("TfrmHeizungsanlageErgebnis"));
     resize(450, EXPERTE_MIN_HOEHE);
+    lblFehlteile = neuesFehlteileLabel(this);
     ExtPageControl1 = new QTabWidget(this);
     ExtPageControl1->setObjectName(QStringLiteral("ExtPageControl1"));
     tsMAG = new QWidget;
@@ -314,6 +315,11 @@ void TfrmHeizungsanlageErgebnis::initTranslation() {
     GroupBox6->setTitle(getLocalizedText(1053, QStringLiteral("Zubehör für Entschlammung")).trimmed());
     GroupBox4->setTitle(getLocalizedText(9900, QStringLiteral("Zubehör für Nachspeisung/Entgasung")));
     GroupBox5->setTitle(getLocalizedText(9900, QStringLiteral("Zubehör für Nachspeisung/Entgasung")));
+    // A language switch after a calculation names the missing units in the new language.
+    if (anzahlBerechnungen > 0) {
+        zeigeFehlteile(*lblFehlteile, programmteil);
+        ordneAn();
+    }
 }
 
 void TfrmHeizungsanlageErgebnis::resizeEvent(QResizeEvent* event) {
@@ -325,7 +331,14 @@ void TfrmHeizungsanlageErgebnis::ordneAn() {
     const QWidget* seite = ExtPageControl1->currentWidget();
     const int inhalt = seite ? seite->minimumHeight() : 400;
     const int tabKopf = ExtPageControl1->tabBar()->sizeHint().height();
-    ExtPageControl1->setGeometry(5, 5, width() - 10, inhalt + tabKopf + 6);
+    // The units that found no product stand above the tabs, so that the view shows them first.
+    int oben = 5;
+    if (!lblFehlteile->isHidden()) {
+        const int h = lblFehlteile->heightForWidth(width() - 20);
+        lblFehlteile->setGeometry(10, oben, width() - 20, h);
+        oben += h + 5;
+    }
+    ExtPageControl1->setGeometry(5, oben, width() - 10, inhalt + tabKopf + 6);
     lviErgEAErzeuger->setGeometry(5, 5, ExtPageControl1->width() - 16, 300);
     tsEinzelabsicherung->setMinimumHeight(310);
     const int hoehe = qMax(EXPERTE_MIN_HOEHE, ExtPageControl1->y() + ExtPageControl1->height() + 10);
@@ -375,6 +388,7 @@ void TfrmHeizungsanlageErgebnis::rechne() {
                 break;
             }
     letzterTab = ExtPageControl1->currentIndex();
+    zeigeFehlteile(*lblFehlteile, programmteil);
     verhindereMeldungen = false;
     tueNichts = false;
     ordneAn();

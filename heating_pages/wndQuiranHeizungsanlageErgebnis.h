@@ -45,6 +45,8 @@ public:
     int getAnzahlBerechnungen() const { return anzahlBerechnungen; }
 
     QTabWidget* ExtPageControl1 = nullptr;
+    // What the part was asked for and found no product for, with why: above the tabs.
+    QLabel* lblFehlteile = nullptr;
     QWidget* tsMAG = nullptr;
     QWidget* tsDS = nullptr;
     QWidget* tsEinzelabsicherung = nullptr;

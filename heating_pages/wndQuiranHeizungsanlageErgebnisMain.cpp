@@ -67,17 +67,7 @@ TfrmHeizungsanlageErgebnisMain::TfrmHeizungsanlageErgebnisMain(const TSeitenRahm
     lblKeineLoesung->setWordWrap(true);
     lblKeineLoesung->hide();
 
-    lblFehlteile = new QLabel(this);
-    lblFehlteile->setObjectName(QStringLiteral("lblFehlteile"));
-    lblFehlteile->setFont(standardSchriftPixel(13, true));
-    lblFehlteile->setWordWrap(true);
-    lblFehlteile->setTextFormat(Qt::PlainText);
-    {
-        QPalette p = lblFehlteile->palette();
-        p.setColor(QPalette::WindowText, QColor(0xC8, 0x03, 0x00));
-        lblFehlteile->setPalette(p);
-    }
-    lblFehlteile->hide();
+    lblFehlteile = neuesFehlteileLabel(this);
 
     pnlContent = new QWidget(this);
     pnlContent->setObjectName(QStringLiteral("pnlContent"));
@@ -314,9 +304,7 @@ void TfrmHeizungsanlageErgebnisMain::fuelleTabs() {
 }
 
 void TfrmHeizungsanlageErgebnisMain::zeigeFehlteile() {
-    const QString text = fehlteileText(fehlendeTeileDesTeils(programmteil));
-    lblFehlteile->setText(text);
-    lblFehlteile->setVisible(!text.isEmpty());
+    ::zeigeFehlteile(*lblFehlteile, programmteil);
     ordneAn();
 }
 

@@ -58,15 +58,6 @@ std::size_t index(t_enumMagArt seite) {
     return seite == DRUCKSEITIG ? 1 : 0;
 }
 
-// A text of the text table with its placeholders filled in order.
-QString satz(const TQuiranBLL& bll, int id, const QString& vorgabe,
-             std::initializer_list<std::pair<QLatin1String, QString>> werte) {
-    QString text = bll.getLocalizedString(id, vorgabe);
-    for (const auto& [platz, wert] : werte)
-        text.replace(platz, wert);
-    return text;
-}
-
 } // namespace
 
 TDruckerhoehungBerechnung::TDruckerhoehungBerechnung(TQuiranTools* toolsObject, bool starteAnwendung,
@@ -327,7 +318,7 @@ QList<t_Fehlteil> TDruckerhoehungBerechnung::fehlendeTeile() const {
         const double psv = w ? w->ansprechdruckSV_cP : 0.0;
         switch (g.art) {
         case TAusdehnungAuslegung::t_MagFehlgrund::DRUCK: {
-            saetze << satz(
+            saetze << textMitWerten(
                 *this, 11620,
                 QStringLiteral("Das Sicherheitsventil <R> = <X> liegt über den <Y> jedes Gefäßes."),
                 {{QLatin1String("<R>"),
@@ -346,24 +337,26 @@ QList<t_Fehlteil> TDruckerhoehungBerechnung::fehlendeTeile() const {
             break;
         }
         case TAusdehnungAuslegung::t_MagFehlgrund::MASSE:
-            saetze << satz(*this, 11621,
-                           QStringLiteral("Kein Gefäß für <P> ist höchstens <H> hoch und <D> breit: das "
-                                          "niedrigste ist <X> hoch, das schmalste <Y> breit."),
-                           {{QLatin1String("<P>"), genau(psv)},
-                            {QLatin1String("<H>"), mm(inputAnforderungen->getHoehe())},
-                            {QLatin1String("<D>"), mm(inputAnforderungen->getDurchmesser())},
-                            {QLatin1String("<X>"), mm(g.kleinsteHoehe)},
-                            {QLatin1String("<Y>"), mm(g.kleinsterDurchmesser)}});
+            saetze << textMitWerten(
+                *this, 11621,
+                QStringLiteral("Kein Gefäß für <P> ist höchstens <H> hoch und <D> breit: das "
+                               "niedrigste ist <X> hoch, das schmalste <Y> breit."),
+                {{QLatin1String("<P>"), genau(psv)},
+                 {QLatin1String("<H>"), mm(inputAnforderungen->getHoehe())},
+                 {QLatin1String("<D>"), mm(inputAnforderungen->getDurchmesser())},
+                 {QLatin1String("<X>"), mm(g.kleinsteHoehe)},
+                 {QLatin1String("<Y>"), mm(g.kleinsterDurchmesser)}});
             saetze << getLocalizedString(
                 11628, QStringLiteral("Lassen Sie eine größere Höhe oder einen größeren Durchmesser zu."));
             break;
         case TAusdehnungAuslegung::t_MagFehlgrund::ANZAHL:
-            saetze << satz(*this, 11622,
-                           QStringLiteral("Auch <N> Stück des größten passenden Gefäßes (<V>) fassen das "
-                                          "erforderliche Nennvolumen von <W> nicht."),
-                           {{QLatin1String("<N>"), QString::number(g.hoechstAnzahl)},
-                            {QLatin1String("<V>"), liter(g.groesstesVolumen)},
-                            {QLatin1String("<W>"), liter(w ? w->eMagNennVolumen_Vol : 0.0)}});
+            saetze << textMitWerten(
+                *this, 11622,
+                QStringLiteral("Auch <N> Stück des größten passenden Gefäßes (<V>) fassen das "
+                               "erforderliche Nennvolumen von <W> nicht."),
+                {{QLatin1String("<N>"), QString::number(g.hoechstAnzahl)},
+                 {QLatin1String("<V>"), liter(g.groesstesVolumen)},
+                 {QLatin1String("<W>"), liter(w ? w->eMagNennVolumen_Vol : 0.0)}});
             if (druckseite)
                 saetze << (inputEingabe->getBerechnungsart() == DIN1988
                                ? getLocalizedString(
@@ -383,10 +376,10 @@ QList<t_Fehlteil> TDruckerhoehungBerechnung::fehlendeTeile() const {
             break;
         }
         if (!abhilfen.isEmpty())
-            saetze << satz(
+            saetze << textMitWerten(
                 *this, 11623, QStringLiteral("Ein Gefäß findet sich mit <L>."),
                 {{QLatin1String("<L>"), abhilfen.join(getLocalizedString(11624, QStringLiteral(" oder ")))}});
-        saetze << satz(
+        saetze << textMitWerten(
             *this, 11625, QStringLiteral("Wird das Gefäß nicht gebraucht, nehmen Sie „<A>“ zurück."),
             {{QLatin1String("<A>"), getLocalizedString(druckseite ? WUNSCH_DRUCKSEITE : WUNSCH_SAUGSEITE)}});
         liste.append({seite.bereich, auslegungsort(int(index(art))), saetze.join(QLatin1Char(' '))});

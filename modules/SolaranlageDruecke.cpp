@@ -591,7 +591,12 @@ t_DialogueForPermission TSolaranlageDruecke::setzeAnlagenend(double value, bool 
     const double e = TAusdehnungDruecke::eEnddruck(tools, ansprech, auslegenFuer);
     if (internCalculate && istGroesser(value, e))
         value = e;
-    hebeAufGrenze(tools, regelAnlagenendUnten(), value, &D, 1, EINHEIT_BAR);
+    // A typed final pressure goes onto the field's step above p0 + 0.5 (3.927 onto 4.0); a derived one
+    // stays on the limit.
+    t_Regel unten = regelAnlagenendUnten();
+    if (!internCalculate || folge)
+        unten.grenze = rundeHochAufStellen(unten.grenze, 1);
+    hebeAufGrenze(tools, unten, value, &D, 1, EINHEIT_BAR);
     if (!internCalculate) {
         const t_Regel oben = regelAnlagenendOben();
         if (istGroesser(value, oben.grenze)) {

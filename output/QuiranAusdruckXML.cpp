@@ -9,6 +9,7 @@
 #include "foundation/whandle.h"
 #include "heating/AusdehnungAuslegung.h"
 #include "heating/AusdehnungErgebnisPartner.h"
+#include "output/QuiranAusgabeTeile.h"
 
 #include <QPainter>
 #include <QRegularExpression>
@@ -320,6 +321,17 @@ TRecElements1 TAusdruckXML::empfehlungAbschnitt(const QString& ueberschrift, con
     addUnterueberschrift(ergebnis.line, t(2774, "Unsere Empfehlung:"));
     addUnterueberschrift(ergebnis.line, bezeichnung);
     artikelnummerZeile(ergebnis.line, artikelNr);
+    // Each unit asked for that no product fits stands marked below the recommendation, with why.
+    const TQuiranProgrammteilBerechnung* m = tools ? tools->getProgrammteil(FGewaehlt) : nullptr;
+    const t_AusgabeTeil* teil = ausgabeTeil(FGewaehlt);
+    if (m && !(teil && teil->nenntFehlteile))
+        for (const t_Fehlteil& f : m->fehlendeTeile()) {
+            addLeerzeile(ergebnis.line);
+            addEinzelzeile(ergebnis.line,
+                           QStringLiteral("%1: %2").arg(f.was, t(572, "Keine Lösung gefunden")), alUndefined,
+                           MANGEL);
+            addEinzelzeile(ergebnis.line, f.grund, alUndefined, MANGEL);
+        }
     return ergebnis;
 }
 

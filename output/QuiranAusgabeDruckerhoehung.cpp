@@ -38,7 +38,11 @@ t_Kennzeilen kennzeilen(const t_Ausgabe_Druckerhoehung& r) {
     };
     // A side asked for that no vessel fits is named with why, where its vessel would stand.
     const auto fehlt = [&](t_TextId text, const QString& grund) {
-        k.leerzeile().ueberschrift(text).anforderung({572, "Keine Lösung gefunden"}, grund);
+        k.leerzeile()
+            .ueberschrift(text)
+            .alsMangel()
+            .anforderung({572, "Keine Lösung gefunden"}, grund)
+            .alsMangel();
     };
     if (r.ergebnisDruckseitig)
         seite({381, "Druckseitiges MAG"}, r.ergebnisBezeichnungDruck, r.nennvolumenDruck, r.vordruckDruck);

@@ -102,6 +102,13 @@ constexpr t_AusgabeTeil waermeuebertrager() {
     return e;
 }
 
+constexpr t_AusgabeTeil druckerhoehung() {
+    auto e = abschnitte<DRUCKERHOEHUNG, &TAusdruckQuelle::druckerhoehung, schreibeDruckerhoehung,
+                        erstelleDruckerhoehung>();
+    e.nenntFehlteile = true;
+    return e;
+}
+
 constexpr t_AusgabeTeil AUSGABETEILE[] = {
     heizungsanlage(),
     abschnitte<KALTWASSERNETZ, &TAusdruckQuelle::kaltwassernetz, schreibeKaltwassernetz,
@@ -110,8 +117,7 @@ constexpr t_AusgabeTeil AUSGABETEILE[] = {
                erstelleWassererwaermer>(),
     abschnitte<SOLARANLAGE, &TAusdruckQuelle::solaranlage, schreibeSolaranlage, erstelleSolaranlage>(),
     abschnitte<SYSTEMKREIS, &TAusdruckQuelle::systemkreis, schreibeSystemkreis, erstelleSystemkreis>(),
-    abschnitte<DRUCKERHOEHUNG, &TAusdruckQuelle::druckerhoehung, schreibeDruckerhoehung,
-               erstelleDruckerhoehung>(),
+    druckerhoehung(),
     abschnitte<ERDWAERMEQUELLE, &TAusdruckQuelle::erdwaermequelle, schreibeErdwaermequelle,
                erstelleErdwaermequelle>(),
     abschnitte<NUR_ENTGASUNG, &TAusdruckQuelle::nurEntgasung, schreibeNurEntgasung, erstelleNurEntgasung>(),

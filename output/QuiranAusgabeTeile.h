@@ -27,6 +27,9 @@ struct t_AusgabeTeil {
     const TAusdehnungAuslegung* (*angebotsauslegung)(TQuiranTools& tools) = nullptr;
     // Writes the part's drawing as DXF (false after telling the user why); nullptr without a drawing.
     bool (*zeichneDXF)(TQuiranTools& tools, const QString& datei, bool mitLegende) = nullptr;
+    // The part's own sections name the units asked for that no product fits (fehlendeTeile), so that the
+    // short overview and the printout's recommendation do not add them again.
+    bool nenntFehlteile = false;
     // The part's printout is its data sheet alone: the output page calls it just the print preview.
     bool nurDatenblatt = false;
 };

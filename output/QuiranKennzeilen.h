@@ -35,6 +35,8 @@ struct t_Kennzeile {
     // The report's column already says the unit or has no room for the symbol.
     bool einheitImBericht = true;
     bool symbolImBericht = true;
+    // A unit asked for that no product fits: the overview marks it as the printout does.
+    bool mangel = false;
 };
 
 class t_Kennzeilen {
@@ -86,6 +88,11 @@ public:
     }
     t_Kennzeilen& absatz() {
         neu(t_Kennzeile::ABSATZ);
+        return *this;
+    }
+    // The last row names a unit asked for that no product fits.
+    t_Kennzeilen& alsMangel() {
+        zeilen.last().mangel = true;
         return *this;
     }
     // The last row's symbol stands in the overview only.

@@ -25,6 +25,9 @@ TMainKurzuebersicht::TMainKurzuebersicht(TQuiranTools* toolsObject, t_enumProgra
     if (const t_AusgabeTeil* teil = ausgabeTeil(programmteil)) {
         TKurzuebersichtZeilen zeilen(*this);
         teil->kurzuebersicht(zeilen, *quelle);
+        if (!teil->nenntFehlteile)
+            if (const TQuiranProgrammteilBerechnung* m = tools->getProgrammteil(programmteil))
+                zeilen.fuegeFehlteileHinzu(m->fehlendeTeile());
     }
 }
 
@@ -173,20 +176,28 @@ void TKurzuebersichtZeilen::fuegeKennzeilenHinzu(const t_Kennzeilen& kennzeilen)
     for (const t_Kennzeile& k : kennzeilen.zeilen) {
         switch (k.art) {
         case t_Kennzeile::ZAHL:
-            fuegeZeileHinzu(t(k.label), n(k.zahl, k.stellen), t(k.einheit), t(k.symbol));
+            fuegeZeileHinzu(t(k.label), n(k.zahl, k.stellen), t(k.einheit), t(k.symbol), false, k.mangel);
             break;
         case t_Kennzeile::TEXT:
         case t_Kennzeile::ANFORDERUNG:
-            fuegeZeileHinzu(t(k.label), k.text, t(k.einheit), t(k.symbol));
+            fuegeZeileHinzu(t(k.label), k.text, t(k.einheit), t(k.symbol), false, k.mangel);
             break;
         case t_Kennzeile::UEBERSCHRIFT:
-            fuegeZeileHinzu(t(k.label), QString(), QString(), QString(), true);
+            fuegeZeileHinzu(t(k.label), QString(), QString(), QString(), true, k.mangel);
             break;
         case t_Kennzeile::LEERZEILE:
         case t_Kennzeile::ABSATZ:
             fuegeLeerzeileHinzu();
             break;
         }
+    }
+}
+
+void TKurzuebersichtZeilen::fuegeFehlteileHinzu(const QList<t_Fehlteil>& fehlteile) {
+    for (const t_Fehlteil& f : fehlteile) {
+        fuegeLeerzeileHinzu();
+        fuegeZeileHinzu(f.was, QString(), QString(), QString(), true, true);
+        fuegeZeileHinzu(t(572, "Keine Lösung gefunden"), f.grund, QString(), QString(), false, true);
     }
 }
 

@@ -85,6 +85,9 @@ public:
     void fuegeWasservorlageHinzu(const t_AusgabeWasservorlage& w);
     // The part's key figures, each row in the overview's language.
     void fuegeKennzeilenHinzu(const t_Kennzeilen& kennzeilen);
+    // Each unit asked for that no product fits, after a blank row, marked: what it is, then that no solution
+    // was found and why.
+    void fuegeFehlteileHinzu(const QList<t_Fehlteil>& fehlteile);
     // The filling pressure of the table's first row; nothing for an empty table.
     void fuegeErstenFuelldruckHinzu(const t_arrFuelldruck& tabelle);
     // After a blank row, the suggested solution empfehlung and the pre-pressure to set on its diaphragm

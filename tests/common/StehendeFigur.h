@@ -42,11 +42,10 @@ inline bool zeigtInnerhalb(double getippt, double steht, int stellen) {
 // teil with two more checks after every call: where the value just typed is not held, the call's message
 // names the figure that stands, and the page shows no figure beyond the limit that moved it. A call that
 // breaks either is reported with the rules checked after it.
-// The values of the heating plant's pressure rules (its pressure page, the quick sizing's, the system
-// circuit's, the solar plant's final pressure) whose limit is still set off its field's step: pe onto
-// 0.9 × psv, 4.95 bar, which the field shows as 5.0, or onto po + 0.5 where po is derived (3.927 bar, shown
-// as 3.9); po onto pst + pd + 0.2 (7.21 bar, shown as 7.2).
-inline const QStringList HEIZUNGSDRUECKE_OHNE_GRENZANZEIGE{QStringLiteral("pe"), QStringLiteral("po")};
+// The value of the heating plant's pressure rules (its pressure page, the quick sizing's, the system
+// circuit's, the solar plant's) whose limit is still set off its field's step: po onto pst + pd + 0.2
+// (7.21 bar, shown as 7.2).
+inline const QStringList HEIZUNGSDRUECKE_OHNE_GRENZANZEIGE{QStringLiteral("po")};
 
 // ohneGrenzanzeige: the values whose page may still show a limit's figure rounded beyond it; only the
 // first check holds for them.

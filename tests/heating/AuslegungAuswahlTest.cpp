@@ -3,11 +3,13 @@
 
 #include "AuslegungEingabenSupport.h"
 
+#include "common/LocaleWahl.h"
 #include "heating/AusdehnungDruecke.h"
 
 #include <QLocale>
 
 #include <climits>
+#include <functional>
 
 namespace {
 
@@ -695,6 +697,105 @@ TEST_F(Auswahl, ARequiredDegassingUnitThatFitsNowhereLeavesNoSolution) {
     EXPECT_GT(mitEntgasung->magAnzahl(), 0);
     EXPECT_TRUE(mitEntgasung->getMagZubehoer().UndrolisErforderlich);
     EXPECT_FALSE(mitEntgasung->magUndrolisErgebnis().Artikel_Nr.isEmpty());
+}
+
+// A degassing unit that no product fits is named with the figure that no unit allows, the least or most
+// every unit has, and what the user can change; the vessels it takes with it are not named again.
+TEST_F(Auswahl, ADegassingUnitThatNoProductFitsIsNamedWithTheFigureNoUnitAllows) {
+    TLocaleWahl locale(QLocale(QLocale::German, QLocale::Germany));
+    const QString abhilfe = QStringLiteral(" Ändern Sie diese Werte oder wählen Sie unter „Anlagenentlüftung "
+                                           "und Entgasung“ den statischen Abscheider für Gasblasen.");
+    const struct {
+        const char* name;
+        std::function<void(TAuslegungsWerte&)> aendere;
+        const char* grund;
+    } faelle[] = {
+        {"temperature", [](TAuslegungsWerte& e) { e.temperatur_cTemp = 95.0; },
+         "tr = 95 °C liegt über den 90 °C, die jede Entgasung höchstens zulässt."},
+        {"p0", [](TAuslegungsWerte& e) { e.mindestBetrieb_cP0 = 0.8; },
+         "po = 0,8 bar(ü) liegt unter den 1,0 bar(ü), die jede Entgasung mindestens braucht."},
+        {"valve",
+         [](TAuslegungsWerte& e) {
+             e.ansprechdruckSV_cP = 10.5;
+             e.anlagenEnd_cPe = 9.45;
+         },
+         "pe = 9,45 bar(ü) liegt über den 9,0 bar(ü), die jede Entgasung höchstens zulässt. psv = 10,5 "
+         "bar(ü) "
+         "liegt über den 10,0 bar(ü), die jede Entgasung höchstens zulässt."},
+        {"volume", [](TAuslegungsWerte& e) { e.gesamtVolumen_cVges = 2500000.0; },
+         "Va = 2.500.000 Liter liegt über den 2.000.000 Liter, die jede Entgasung höchstens zulässt."},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        TAuslegungsWerte e = testWerte();
+        e.eMagNennVolumen_Vol = 300.0;
+        e.entgasung = 0;
+        f.aendere(e);
+        auto a = erzeuge(tools, e);
+        ASSERT_EQ(a->magAnzahl(), 0);
+        const QList<t_Fehlteil> fehlt = a->fehlteile();
+        ASSERT_FALSE(fehlt.isEmpty());
+        EXPECT_EQ(fehlt.constFirst().bereich, ABSICHERUNG_SYSTEM_NETZ);
+        EXPECT_EQ(fehlt.constFirst().was, QStringLiteral("Entgasung zum Membranausdehnungsgefäß"));
+        EXPECT_EQ(fehlt.constFirst().grund, QString::fromUtf8(f.grund) + abhilfe);
+        // A station degassing on its own may stand; where none does, the stations' unit is named too.
+        QStringList was;
+        for (const t_Fehlteil& t : fehlt)
+            was << t.was;
+        EXPECT_EQ(was.contains(QStringLiteral("Entgasung zur Druckhaltestation")), a->dsAnzahlGesamt() == 0);
+        EXPECT_FALSE(was.contains(QStringLiteral("Membranausdehnungsgefäß oder Druckhaltestation")));
+    }
+
+    // With the unit that fits, nothing is named.
+    TAuslegungsWerte e = testWerte();
+    e.entgasung = 0;
+    auto a = erzeuge(tools, e);
+    ASSERT_GT(a->magAnzahl(), 0);
+    EXPECT_TRUE(a->fehlteile().isEmpty());
+}
+
+// Where neither a vessel nor a station fits, the vessels' cause is named in figures, with what would let
+// one fit.
+TEST_F(Auswahl, NoVesselNorStationIsNamedWithTheVesselsCause) {
+    TLocaleWahl locale(QLocale(QLocale::German, QLocale::Germany));
+    const struct {
+        const char* name;
+        std::function<void(TAuslegungsWerte&)> aendere;
+        const char* was;
+        const char* anfang;
+        const char* abhilfe;
+    } faelle[] = {
+        {"room",
+         [](TAuslegungsWerte& e) {
+             e.hoehe_h = 300;
+             e.durchmesser_dm = 300;
+         },
+         "Membranausdehnungsgefäß oder Druckhaltestation",
+         "Kein Gefäß für 3,0 bar(ü) ist höchstens 300 mm hoch und 300 mm breit: das niedrigste ist ",
+         "Lassen Sie eine größere Höhe oder einen größeren Durchmesser zu."},
+        {"valve without temperature",
+         [](TAuslegungsWerte& e) {
+             e.temperatur_cTemp = 0.0;
+             e.ansprechdruckSV_cP = 30.0;
+             e.anlagenEnd_cPe = 27.0;
+         },
+         "Membranausdehnungsgefäß", "Das Sicherheitsventil psv = 30,0 bar(ü) liegt über den ",
+         "Ein Gefäß findet sich mit psv ≤ "},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        TAuslegungsWerte e = testWerte();
+        f.aendere(e);
+        auto a = erzeuge(tools, e);
+        ASSERT_EQ(a->magAnzahl() + a->dsAnzahlGesamt(), 0);
+        const QList<t_Fehlteil> fehlt = a->fehlteile();
+        ASSERT_EQ(fehlt.size(), 1);
+        EXPECT_EQ(fehlt.constFirst().was, QString::fromUtf8(f.was));
+        EXPECT_TRUE(fehlt.constFirst().grund.startsWith(QString::fromUtf8(f.anfang)))
+            << fehlt.constFirst().grund.toStdString();
+        EXPECT_TRUE(fehlt.constFirst().grund.contains(QString::fromUtf8(f.abhilfe)))
+            << fehlt.constFirst().grund.toStdString();
+    }
 }
 
 TEST_F(Auswahl, TheChilledWaterNetAsksForStationsWithHalfTheFlow) {

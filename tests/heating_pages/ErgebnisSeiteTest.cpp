@@ -226,6 +226,7 @@ TEST_F(ErgebnisSeite, AVesselAskedForThatNoProductFitsIsNamedAboveTheResults) {
             continue;
         }
         EXPECT_EQ(s->lblFehlteile->text(), text);
+        EXPECT_TRUE(zeigtRot(*s->lblFehlteile));
         const QRect fehlt = s->lblFehlteile->geometry();
         // The whole text in its place, within the page's width.
         EXPECT_GE(fehlt.height(), s->lblFehlteile->heightForWidth(fehlt.width()));

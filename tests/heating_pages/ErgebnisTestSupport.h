@@ -12,7 +12,10 @@
 #include "heating/AusdehnungErgebnisPartner.h"
 #include "heating/AusdehnungSeitenPartner.h"
 
+#include <QImage>
+
 #include <functional>
+
 #include <memory>
 
 class TFakeErgebnisTeil : public TQuiranProgrammteilBerechnung,
@@ -80,6 +83,17 @@ protected:
     TFakeErgebnisTeil* fakeTeil(t_enumProgrammteil teil);
     // The heating plant of the project with the given power of its one generator (kW), calculated.
     TAusdehnungBerechnung* heizung(int leistung, bool einzelabsicherung = false, int erzeugerAnzahl = 1);
+    // Whether a label draws its text in red (the marks of the documents), whatever palette its page set.
+    static bool zeigtRot(QWidget& label) {
+        const QImage bild = label.grab().toImage();
+        for (int y = 0; y < bild.height(); ++y)
+            for (int x = 0; x < bild.width(); ++x) {
+                const QColor c = bild.pixelColor(x, y);
+                if (c.red() > 150 && c.green() < 90 && c.blue() < 90)
+                    return true;
+            }
+        return false;
+    }
     // Shows a result page at the width of a step and calculates it, as the navigation does on arrival.
     template <class Seite> static void zeigeUndRechne(Seite& s) {
         s.resize(450, s.height());

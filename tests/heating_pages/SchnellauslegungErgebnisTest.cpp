@@ -53,6 +53,32 @@ protected:
     }
 };
 
+// A unit asked for that no product fits is named above the tabs, red, with why; the tabs move down by as
+// much, and a language switch names it anew.
+TEST_F(Schnellauslegung, AUnitAskedForThatNoProductFitsIsNamedAboveTheTabs) {
+    for (const bool fehlt : {false, true}) {
+        SCOPED_TRACE(fehlt);
+        TFakeErgebnisTeil* t = fakeTeil(SCHNELLAUSLEGUNG);
+        if (fehlt)
+            t->fehlteile = {{ABSICHERUNG_SYSTEM_NETZ, QStringLiteral("Enthärtung"),
+                             QStringLiteral("Die Preisliste führt für Jorvasen 1 (6811600) keinen Preis.")}};
+        auto s = seite(SCHNELLAUSLEGUNG);
+        EXPECT_EQ(!s->lblFehlteile->isHidden(), fehlt);
+        if (!fehlt) {
+            EXPECT_EQ(s->ExtPageControl1->y(), 5);
+            continue;
+        }
+        EXPECT_EQ(s->lblFehlteile->text(), QStringLiteral("Enthärtung: Keine Lösung gefunden. Die Preisliste "
+                                                          "führt für Jorvasen 1 (6811600) keinen Preis."));
+        EXPECT_TRUE(zeigtRot(*s->lblFehlteile));
+        EXPECT_GE(s->lblFehlteile->height(), s->lblFehlteile->heightForWidth(s->lblFehlteile->width()));
+        EXPECT_LT(s->lblFehlteile->geometry().bottom(), s->ExtPageControl1->y());
+        t->fehlteile = {{ABSICHERUNG_SYSTEM_NETZ, QStringLiteral("Water softening"), QStringLiteral("Why.")}};
+        s->initTranslation();
+        EXPECT_TRUE(s->lblFehlteile->text().startsWith(QStringLiteral("Water softening: ")));
+    }
+}
+
 TEST_F(Schnellauslegung, TheCheapestSolutionsTabIsInPlaceAndThePlantsExtrasStayAway) {
     for (const t_enumLoesungstyp beste : {MAG, DS_KOMPRESSOR, DS_PUMPE}) {
         SCOPED_TRACE(int(beste));

@@ -2,10 +2,18 @@
 
 #include "AusdruckTestSupport.h"
 
+#include "common/GaebPruefung.h"
+#include "common/GeaenderteProdukte.h"
 #include "common/LocaleWahl.h"
 #include "drawing/QuiranDXF.h"
 #include "foundation/whandle.h"
 #include "heating/AusdehnungAnforderungen.h"
+#include "output/QuiranGaeb.h"
+#include "output/QuiranMainKurzuebersicht.h"
+#include "output/QuiranTextausgabe.h"
+
+#include <QDateTime>
+#include <functional>
 
 namespace {
 
@@ -149,6 +157,121 @@ TEST_F(HeizungAusdruck, EveryGeneratorOfTheSchematicIsNamedInTheSingularWithItsN
         namen.sort();
         EXPECT_EQ(namen, (QStringList{n + QStringLiteral(" 1"), n + QStringLiteral(" 2"),
                                       n + QStringLiteral(" 3")}));
+    }
+}
+
+// A unit the heating plant asks for that no product fits is named, with why, in every document that
+// would carry it: the text report's and the printout's article list (marked, in a group of its own, without
+// a number or price), the printout's recommendation (marked), the short overview (marked) and the tender.
+TEST_F(HeizungAusdruck, AUnitAskedForThatNoProductFitsIsNamedWithItsCauseOnEveryDocument) {
+    TLocaleWahl locale(QLocale(QLocale::German, QLocale::Germany));
+    const QString preise = QStringLiteral("DELETE FROM tbl_Preise WHERE Artikelnummer IN ");
+    const struct {
+        const char* was;
+        const char* grund;
+        QStringList sql;
+        std::function<void(TAusdehnungAnforderungen&)> wunsch;
+    } faelle[] = {
+        // The vessels' degassing needs 2 bar, the stations keep theirs: the vessel tab would go silently.
+        {"Entgasung zum Membranausdehnungsgefäß",
+         "po = 1,2 bar(ü) liegt unter den 2,0 bar(ü), die jede Entgasung mindestens braucht. Ändern Sie "
+         "diese "
+         "Werte oder wählen Sie unter „Anlagenentlüftung und Entgasung“ den statischen Abscheider für "
+         "Gasblasen.",
+         {QStringLiteral("UPDATE tbl_Undrolis SET Mindruck = 2 WHERE MAG = 1")},
+         [](TAusdehnungAnforderungen&) {}},
+        {"Enthärtung",
+         "Die Preisliste führt für Jorvasen 1 (6811600) keinen Preis. Wird es nicht gebraucht, nehmen Sie "
+         "„Enthärtung des Füll- und Nachspeisewassers“ zurück.",
+         {preise + QStringLiteral("('6811600')")},
+         [](TAusdehnungAnforderungen& a) {
+             a.setEnthaertung(true);
+             a.setWasserhaerte(18.0);
+         }},
+        {"Nachspeiseeinrichtung",
+         "Die Preisliste führt für Tuspelandor",
+         {preise + QStringLiteral("('8688500', '6811500', '8812100')")},
+         [](TAusdehnungAnforderungen& a) { a.setEntgasungGewaehlt(1); }},
+        {"Luftabscheider",
+         "Die Produktdatenbank führt keine passende Ausführung mit Preis. Wird es nicht gebraucht, nehmen "
+         "Sie "
+         "„Anlagenentlüftung und Entgasung“ zurück.",
+         {preise + QStringLiteral("(SELECT ArtikelNr FROM tbl_Abscheider WHERE Art = 'Ulmek')")},
+         [](TAusdehnungAnforderungen& a) { a.setEntgasungGewaehlt(1); }},
+        {"Schlammabscheider",
+         "Die Produktdatenbank führt keine passende Ausführung mit Preis.",
+         {preise + QStringLiteral("(SELECT ArtikelNr FROM tbl_Abscheider WHERE Art <> 'Ulmek')")},
+         [](TAusdehnungAnforderungen& a) {
+             a.setEntschlammung(true, false, 0);
+             a.setEntschlSchutzAnlage(true);
+         }},
+        {"Membranausdehnungsgefäß oder Druckhaltestation",
+         "Kein Gefäß für 2,5 bar(ü) ist höchstens 350 mm hoch und 350 mm breit: das niedrigste ist 370 mm "
+         "hoch",
+         {},
+         [](TAusdehnungAnforderungen& a) {
+             a.setHoehe(350);
+             a.setDurchmesser(350);
+         }},
+    };
+    const QString keine = QStringLiteral("Keine Lösung gefunden");
+    const auto flach = [](const QString& text) { return text.simplified(); };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.was);
+        const QString was = QString::fromUtf8(f.was);
+        const QString grund = QString::fromUtf8(f.grund);
+        const QString kopf = QStringLiteral("%1: %2").arg(was, keine);
+        TGeaenderteProdukte produkte(tools, f.sql);
+        auto* m = anlage();
+        TAusdehnungAnforderungen& a = *m->getAnforderungen();
+        a.firstAnforderungenSetting();
+        f.wunsch(a);
+        m->berechneLoesung(true, false);
+
+        QList<t_Fehlteil> genannt;
+        for (const t_Fehlteil& t : m->fehlendeTeile())
+            if (t.was == was)
+                genannt << t;
+        ASSERT_EQ(genannt.size(), 1) << m->fehlendeTeile().size();
+        EXPECT_TRUE(genannt.constFirst().grund.startsWith(grund)) << genannt.constFirst().grund.toStdString();
+        const QString ganz = genannt.constFirst().grund;
+
+        // The report and the overview set long texts anew, parting words: they are checked by the head.
+        const QString bericht = flach(TQuiranTextausgabe(tools, 72, 8, HEIZUNGSANLAGE, optionen()).text());
+        EXPECT_EQ(bericht.count(kopf), 1) << bericht.toStdString();
+
+        for (const bool blatt : {false, true}) {
+            SCOPED_TRACE(blatt);
+            t_AusdruckOptionen o = optionen();
+            o.ausdruckAlt = blatt;
+            TAusdruckXML x(tools, HEIZUNGSANLAGE, m->druckFuerDS(), o);
+            x.openDatanorm();
+            int gruppen = 0;
+            for (const TRecDatanormElement& g : x.Content().datanorm.elements)
+                for (const TRecDatanormProduct& p : g.products)
+                    gruppen += p.mangel == QStringList{kopf, ganz} ? 1 : 0;
+            EXPECT_EQ(gruppen, 1);
+            // The data list names it marked below its recommendation too.
+            QStringList markiert;
+            for (const TRecElements1& e : x.Content().heizungsanlage1.content1)
+                for (const TRecContent1& z : e.line)
+                    if (z.marked)
+                        markiert << z.cols[0].value;
+            EXPECT_EQ(markiert, blatt ? QStringList() : QStringList({kopf, ganz}));
+        }
+
+        QStringList uebersicht;
+        for (const t_KurzuebersichtElement& e : TMainKurzuebersicht(tools, HEIZUNGSANLAGE).getTabelle())
+            if (e.IsMarkiert)
+                uebersicht << e.Bezeichnung << e.Wert;
+        EXPECT_TRUE(flach(uebersicht.join(u' ')).startsWith(was + QLatin1Char(' ') + keine))
+            << uebersicht.join(u'\n').toStdString();
+
+        TQuiranGaeb gaeb(tools, optionen(), false, QDateTime(QDate(2026, 3, 9), QTime(14, 30)));
+        const t_GaebInhalt tender = gaeb.erstelleInhalt(m->aktuelleArtikelliste(true), HEIZUNGSANLAGE);
+        ASSERT_TRUE(tender.ok()) << tender.fehler.toStdString();
+        EXPECT_TRUE(pruefeGaeb(TQuiranGaeb::dateiInhalt(tender.text)).fehler.isEmpty());
+        EXPECT_TRUE(tender.text.contains(kopf)) << tender.text.toStdString();
     }
 }
 

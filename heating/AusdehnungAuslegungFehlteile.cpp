@@ -1,0 +1,227 @@
+// What a sizing was asked for and found no product for: each such unit named, with why in figures and
+// what the user can change, for the result pages and every document.
+
+#include "heating/AusdehnungAuslegung.h"
+
+#include "database/quiranDatabase.h"
+#include "foundation/QuiranEinheiten.h"
+#include "foundation/QuiranRegelmeldung.h"
+#include "foundation/QuiranTools.h"
+
+#include <algorithm>
+#include <limits>
+
+namespace {
+
+// The requirements the user ticked, as the requirements page names them.
+const t_LocalizedString WUNSCH_NACHSPEISUNG{
+    321, QStringLiteral("automatischer Betrieb mit Nachspeisung und Störmeldung")};
+const t_LocalizedString WUNSCH_ENTGASUNG{323, QStringLiteral("Anlagenentlüftung und Entgasung")};
+const t_LocalizedString WUNSCH_ENTHAERTUNG{322, QStringLiteral("Enthärtung des Füll- und Nachspeisewassers")};
+const t_LocalizedString WUNSCH_ENTSCHLAMMUNG{2584, QStringLiteral("Entschlammung")};
+
+// What is missing, as the result page and the documents name it.
+const t_LocalizedString ENTGASUNG_MAG{11630, QStringLiteral("Entgasung zum Membranausdehnungsgefäß")};
+const t_LocalizedString ENTGASUNG_DS{11631, QStringLiteral("Entgasung zur Druckhaltestation")};
+const t_LocalizedString ENTGASUNG{2272, QStringLiteral("Entgasung")};
+const t_LocalizedString ENTHAERTUNG{2709, QStringLiteral("Enthärtung")};
+const t_LocalizedString NACHSPEISUNG{700, QStringLiteral("Nachspeiseeinrichtung")};
+const t_LocalizedString LUFTABSCHEIDER{11639, QStringLiteral("Luftabscheider")};
+const t_LocalizedString SCHLAMMABSCHEIDER{2575, QStringLiteral("Schlammabscheider")};
+const t_LocalizedString GEFAESS{642, QStringLiteral("Membranausdehnungsgefäß")};
+const t_LocalizedString GEFAESS_ODER_STATION{
+    11640, QStringLiteral("Membranausdehnungsgefäß oder Druckhaltestation")};
+
+} // namespace
+
+QStringList TAusdehnungAuslegung::entgasungGrund(bool forMAG) const {
+    using G = TQuiranDatabaseAccess::t_UndrolisGrenzen;
+    const t_UndrolisArray alle = database->undrolisAngebot(forMAG, glycol);
+    if (alle.isEmpty())
+        return {getLocalizedString(
+            11637, QStringLiteral("Die Produktdatenbank führt keine passende Ausführung mit Preis."))};
+    // The most each unit allows, and the least p0 each needs, of the best unit in each figure.
+    double volumen = 0.0;
+    double temperatur = 0.0;
+    double enddruck = 0.0;
+    double ansprechdruck = 0.0;
+    double mindruck = std::numeric_limits<double>::infinity();
+    for (const t_Undrolis& u : alle) {
+        volumen = std::max(volumen, u.Anlagenvolumen);
+        temperatur = std::max(temperatur, u.Temperatur);
+        enddruck = std::max(enddruck, u.Enddruck);
+        ansprechdruck = std::max(ansprechdruck, u.zulBetrUeberdr);
+        mindruck = std::min(mindruck, u.Mindruck);
+    }
+    // The unit's table gives the volume in m³.
+    const double literJeKubikmeter = 1000.0;
+    volumen = std::min(volumen * literJeKubikmeter, G::VGES_MAX);
+    temperatur = std::min(temperatur, G::T_MAX);
+    enddruck = std::min(enddruck, G::PE_MAX);
+    mindruck = std::max(mindruck, G::P0_MIN);
+
+    const auto bar = [this](double x) {
+        return grenzeMitEinheit(tools, x, genaueStellen(x, 1), EINHEIT_BAR);
+    };
+    const auto grad = [this](double x) {
+        return grenzeMitEinheit(tools, x, genaueStellen(x, 0), EINHEIT_GRAD);
+    };
+    const auto liter = [this](double x) { return grenzeMitEinheit(tools, x, 0, EINHEIT_L); };
+    struct t_Wert {
+        t_LocalizedString symbol;
+        QString ist;
+        QString grenze;
+        bool darueber;
+    };
+    QList<t_Wert> ueber;
+    if (temp > temperatur)
+        ueber.append({{844, QStringLiteral("tr")}, grad(temp), grad(temperatur), true});
+    if (temp < G::T_MIN)
+        ueber.append({{844, QStringLiteral("tr")}, grad(temp), grad(G::T_MIN), false});
+    if (p0 < mindruck)
+        ueber.append({{2968, QStringLiteral("po")}, bar(p0), bar(mindruck), false});
+    if (pe > enddruck)
+        ueber.append({{2966, QStringLiteral("pe")}, bar(pe), bar(enddruck), true});
+    if (pSoll > ansprechdruck)
+        ueber.append({{802, QStringLiteral("psv")}, bar(pSoll), bar(ansprechdruck), true});
+    if (vGes > volumen)
+        ueber.append({{860, QStringLiteral("Va")}, liter(vGes), liter(volumen), true});
+
+    QStringList saetze;
+    for (const t_Wert& w : std::as_const(ueber))
+        saetze << textMitWerten(
+            *this, w.darueber ? 11632 : 11633,
+            w.darueber ? QStringLiteral("<R> = <X> liegt über den <Y>, die jede Entgasung höchstens "
+                                        "zulässt.")
+                       : QStringLiteral("<R> = <X> liegt unter den <Y>, die jede Entgasung "
+                                        "mindestens braucht."),
+            {{QLatin1String("<R>"), getLocalizedString(w.symbol)},
+             {QLatin1String("<X>"), w.ist},
+             {QLatin1String("<Y>"), w.grenze}});
+    if (saetze.isEmpty()) {
+        // Each figure alone is allowed by some unit, but no unit allows them all.
+        const QStringList werte{
+            QStringLiteral("%1 = %2").arg(getLocalizedString(844, QStringLiteral("tr")), grad(temp)),
+            QStringLiteral("%1 = %2").arg(getLocalizedString(2968, QStringLiteral("po")), bar(p0)),
+            QStringLiteral("%1 = %2").arg(getLocalizedString(2966, QStringLiteral("pe")), bar(pe)),
+            QStringLiteral("%1 = %2").arg(getLocalizedString(802, QStringLiteral("psv")), bar(pSoll)),
+            QStringLiteral("%1 = %2").arg(getLocalizedString(860, QStringLiteral("Va")), liter(vGes))};
+        saetze << textMitWerten(*this, 11634, QStringLiteral("Keine Entgasung erfüllt <L> zugleich."),
+                                {{QLatin1String("<L>"), werte.join(QStringLiteral(", "))}});
+    }
+    if (auslegenFuer == NUR_ENTGASUNG)
+        saetze << getLocalizedString(11643, QStringLiteral("Ändern Sie diese Werte."));
+    else
+        saetze << textMitWerten(*this, 11635,
+                                QStringLiteral("Ändern Sie diese Werte oder wählen Sie unter „<A>“ den "
+                                               "statischen Abscheider für Gasblasen."),
+                                {{QLatin1String("<A>"), getLocalizedString(WUNSCH_ENTGASUNG)}});
+    return saetze;
+}
+
+QStringList TAusdehnungAuslegung::magGrund() const {
+    const t_MagFehlgrund g = magFehlgrund();
+    const auto bar = [this](double x) { return grenzeMitEinheit(tools, x, 1, EINHEIT_BAR); };
+    const auto genau = [this](double x) {
+        return grenzeMitEinheit(tools, x, genaueStellen(x, 1), EINHEIT_BAR);
+    };
+    const auto mm = [this](double x) { return grenzeMitEinheit(tools, x, 0, EINHEIT_MM); };
+    const auto liter = [this](double x) { return grenzeMitEinheit(tools, x, 0, EINHEIT_LITER); };
+    const QString psv = getLocalizedString(802, QStringLiteral("psv"));
+    switch (g.art) {
+    case t_MagFehlgrund::DRUCK:
+        return {
+            textMitWerten(*this, 11620,
+                          QStringLiteral("Das Sicherheitsventil <R> = <X> liegt über den <Y> jedes Gefäßes."),
+                          {{QLatin1String("<R>"), psv},
+                           {QLatin1String("<X>"), genau(pSoll)},
+                           {QLatin1String("<Y>"), bar(g.hoechsterDruck)}}),
+            textMitWerten(*this, 11623, QStringLiteral("Ein Gefäß findet sich mit <L>."),
+                          {{QLatin1String("<L>"), QStringLiteral("%1 ≤ %2").arg(
+                                                      psv, bar(rundeAbAufStellen(g.hoechsterDruck, 1)))}})};
+    case t_MagFehlgrund::MASSE:
+        return {
+            textMitWerten(*this, 11621,
+                          QStringLiteral("Kein Gefäß für <P> ist höchstens <H> hoch und <D> breit: das "
+                                         "niedrigste ist <X> hoch, das schmalste <Y> breit."),
+                          {{QLatin1String("<P>"), genau(pSoll)},
+                           {QLatin1String("<H>"), mm(hSoll)},
+                           {QLatin1String("<D>"), mm(dmSoll)},
+                           {QLatin1String("<X>"), mm(g.kleinsteHoehe)},
+                           {QLatin1String("<Y>"), mm(g.kleinsterDurchmesser)}}),
+            getLocalizedString(
+                11628, QStringLiteral("Lassen Sie eine größere Höhe oder einen größeren Durchmesser zu."))};
+    case t_MagFehlgrund::ANZAHL:
+        return {textMitWerten(*this, 11622,
+                              QStringLiteral("Auch <N> Stück des größten passenden Gefäßes (<V>) fassen das "
+                                             "erforderliche Nennvolumen von <W> nicht."),
+                              {{QLatin1String("<N>"), QString::number(g.hoechstAnzahl)},
+                               {QLatin1String("<V>"), liter(g.groesstesVolumen)},
+                               {QLatin1String("<W>"), liter(magVnSoll())}}),
+                getLocalizedString(11642,
+                                   QStringLiteral("Ein kleineres Nennvolumen ergibt sich mit einem größeren "
+                                                  "Abstand von Vordruck und Enddruck oder einem kleineren "
+                                                  "Anlageninhalt."))};
+    case t_MagFehlgrund::KEINER:
+        break;
+    }
+    return {};
+}
+
+QList<t_Fehlteil> TAusdehnungAuslegung::fehlteile() const {
+    QList<t_Fehlteil> liste;
+    if (!database)
+        return liste;
+    const QString keinPreis = getLocalizedString(
+        11637, QStringLiteral("Die Produktdatenbank führt keine passende Ausführung mit Preis."));
+    const auto ohnePreis = [&](const QString& artikel) {
+        return artikel.isEmpty()
+                   ? keinPreis
+                   : textMitWerten(*this, 11636, QStringLiteral("Die Preisliste führt für <A> keinen Preis."),
+                                   {{QLatin1String("<A>"), artikel}});
+    };
+    const auto zuruecknehmen = [this](const t_LocalizedString& wunsch) {
+        return textMitWerten(*this, 11638,
+                             QStringLiteral("Wird es nicht gebraucht, nehmen Sie „<A>“ zurück."),
+                             {{QLatin1String("<A>"), getLocalizedString(wunsch)}});
+    };
+    const auto fehlt = [&](const t_LocalizedString& was, const QStringList& saetze) {
+        liste.append({ABSICHERUNG_SYSTEM_NETZ, getLocalizedString(was), saetze.join(QLatin1Char(' '))});
+    };
+
+    if (auslegenFuer == NUR_ENTGASUNG) {
+        if (!isErgebnisVorhanden())
+            fehlt(ENTGASUNG, entgasungGrund(DSs_Pumpen.isEmpty()));
+        return liste;
+    }
+
+    // The degassing a vessel solution needs takes the vessels with it when none fits; where no station is
+    // left either, the stations went for theirs.
+    const double va = vGes / 1000.0;
+    const bool entgasungMag =
+        istEntgasungsfall() && vSoll != 0.0 && magAnzahl() == 0 &&
+        database->undrolisAuslegen(true, glycol, va, temp, pe, p0, pSoll, vGes).isEmpty();
+    const bool entgasungDs =
+        istEntgasungsfall() && stationenGefragt() && dsAnzahlGesamt() == 0 &&
+        database->undrolisAuslegen(false, glycol, va, temp, pe, p0, pSoll, vGes).isEmpty();
+    if (entgasungMag)
+        fehlt(ENTGASUNG_MAG, entgasungGrund(true));
+    if (entgasungDs)
+        fehlt(ENTGASUNG_DS, entgasungGrund(false));
+    if (!entgasungMag && vSoll != 0.0 && magAnzahl() == 0 && dsAnzahlGesamt() == 0) {
+        const QStringList grund = magGrund();
+        if (!grund.isEmpty())
+            fehlt(stationenGefragt() ? GEFAESS_ODER_STATION : GEFAESS, grund);
+    }
+
+    QString artikel;
+    if (enthaertungFehlt(&artikel))
+        fehlt(ENTHAERTUNG, {ohnePreis(artikel), zuruecknehmen(WUNSCH_ENTHAERTUNG)});
+    if (nachspeisungFehlt(dsAusgewaehlt, &artikel))
+        fehlt(NACHSPEISUNG, {ohnePreis(artikel), zuruecknehmen(WUNSCH_NACHSPEISUNG)});
+    if (luftabscheiderFehlen())
+        fehlt(LUFTABSCHEIDER, {keinPreis, zuruecknehmen(WUNSCH_ENTGASUNG)});
+    if (schlammabscheiderFehlen())
+        fehlt(SCHLAMMABSCHEIDER, {keinPreis, zuruecknehmen(WUNSCH_ENTSCHLAMMUNG)});
+    return liste;
+}
