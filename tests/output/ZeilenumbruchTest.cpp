@@ -70,13 +70,24 @@ const QLocale DEUTSCH(QLocale::German, QLocale::Germany);
 const QLocale ENGLISCH(QLocale::English, QLocale::UnitedKingdom);
 const QLocale TSCHECHISCH(QLocale::Czech, QLocale::CzechRepublic);
 
+// A text set at a width, and the lines it must take.
+struct t_Umbruchfall {
+    const char* text;
+    int breite;
+    QStringList zeilen;
+    QLocale sprache = DEUTSCH;
+};
+
+// Checks every case of a table against a way of setting a text (setzeZeilen or setzeZelle).
+template <std::size_t N, class Setzer> void pruefeUmbrueche(const t_Umbruchfall (&faelle)[N], Setzer setze) {
+    for (const t_Umbruchfall& f : faelle) {
+        const QStringList zeilen = setze(QString::fromUtf8(f.text), f.breite, f.sprache);
+        EXPECT_EQ(zeilen, f.zeilen) << f.text << " / " << f.breite << ": " << zeilen.join(u'|').toStdString();
+    }
+}
+
 TEST(Zeilenumbruch, LinesAreSetAnewOnlyWhereTheTextDoesNotFitAndOnlyAnOverlongWordIsCut) {
-    const struct {
-        const char* text;
-        int breite;
-        QStringList zeilen;
-        QLocale sprache = DEUTSCH;
-    } faelle[] = {
+    const t_Umbruchfall faelle[] = {
         // A text that fits stays as it is, its blanks too; an empty text is one empty line.
         {"  a   b", 10, {"  a   b"}},
         {"", 10, {""}},
@@ -125,9 +136,7 @@ TEST(Zeilenumbruch, LinesAreSetAnewOnlyWhereTheTextDoesNotFitAndOnlyAnOverlongWo
         {"ab", 0, {"a", "b"}},
         {"ab", -1, {"a", "b"}},
     };
-    for (const auto& f : faelle)
-        EXPECT_EQ(setzeZeilen(QString::fromUtf8(f.text), f.breite, f.sprache), f.zeilen)
-            << f.text << " / " << f.breite;
+    pruefeUmbrueche(faelle, [](const QString& text, int breite, const QLocale& sprache) { return setzeZeilen(text, breite, sprache); });
 }
 
 // Breaks that a rule of thumb for syllables once made: at no width that leaves room for the word's
@@ -164,12 +173,7 @@ TEST(Zeilenumbruch, NoWordIsPartedInsideASyllableOrAcrossTheJoinOfACompound) {
 // syllable; a listed word counts only as a whole member, so that "Reinhaltung" and "Kleinhaltung" part as
 // their syllables do; and Czech compounds part at their joints too.
 TEST(Zeilenumbruch, ACompoundEndsALineAtTheLastJointThatFits) {
-    const struct {
-        const char* text;
-        int breite;
-        QStringList zeilen;
-        QLocale sprache = DEUTSCH;
-    } faelle[] = {
+    const t_Umbruchfall faelle[] = {
         {"Druckhaltestation", 16, {"Druckhalte-", "station"}},
         {"Druckhaltestation", 9, {"Druck-", "halte-", "station"}},
         {"Gesamtanlageninhalt", 16, {"Gesamtanlagen-", "inhalt"}},
@@ -190,10 +194,7 @@ TEST(Zeilenumbruch, ACompoundEndsALineAtTheLastJointThatFits) {
         {"Propylenglykol", 12, {"Propylen-", "glykol"}, TSCHECHISCH},
         {"(etylenglykol)", 11, {"(etylen-", "glykol)"}, TSCHECHISCH},
     };
-    for (const auto& f : faelle)
-        EXPECT_EQ(setzeZeilen(QString::fromUtf8(f.text), f.breite, f.sprache), f.zeilen)
-            << f.text << " / " << f.breite << ": "
-            << setzeZeilen(QString::fromUtf8(f.text), f.breite, f.sprache).join(u'|').toStdString();
+    pruefeUmbrueche(faelle, [](const QString& text, int breite, const QLocale& sprache) { return setzeZeilen(text, breite, sprache); });
 }
 
 // A table cell takes a line fewer where one of its lines ends behind the slash or hyphen that joins two
@@ -201,12 +202,7 @@ TEST(Zeilenumbruch, ACompoundEndsALineAtTheLastJointThatFits) {
 // column at the narrowest report ("Ocelový kotel/přetlakový hořák" took three lines). Where the cell takes
 // two lines anyway, or only a slash with a single letter beside it would save one, it is set as any text.
 TEST(Zeilenumbruch, ACellEndsALineBehindTheJoinOfTwoWordsWhereThatSavesALine) {
-    const struct {
-        const char* text;
-        int breite;
-        QStringList zeilen;
-        QLocale sprache = DEUTSCH;
-    } faelle[] = {
+    const t_Umbruchfall faelle[] = {
         {"Ocelový kotel/přetlakový hořák", 21, {"Ocelový kotel/", "přetlakový hořák"}, TSCHECHISCH},
         {"Druck Vakuum-Sprührohrentgasung", 20, {"Druck Vakuum-", "Sprührohrentgasung"}},
         {"Min. Mindestbetriebs-/Vordruck", 22, {"Min. Mindestbetriebs-/", "Vordruck"}},
@@ -218,12 +214,9 @@ TEST(Zeilenumbruch, ACellEndsALineBehindTheJoinOfTwoWordsWhereThatSavesALine) {
          {"Brennwert-", "kessel mit", "sehr langem", "Typnamen"}},
         {"Wärmepumpe", 10, {"Wärmepumpe"}},
     };
-    for (const auto& f : faelle) {
-        const QString text = QString::fromUtf8(f.text);
-        EXPECT_EQ(setzeZelle(text, f.breite, f.sprache), f.zeilen)
-            << f.text << " / " << f.breite << ": "
-            << setzeZelle(text, f.breite, f.sprache).join(u'|').toStdString();
-    }
+    pruefeUmbrueche(faelle, [](const QString& text, int breite, const QLocale& sprache) {
+        return setzeZelle(text, breite, sprache);
+    });
 }
 
 // The same rules in any measure: here a capital is twice as wide as any other character.
