@@ -32,6 +32,13 @@ const t_LocalizedString GEFAESS{642, QStringLiteral("Membranausdehnungsgefäß")
 const t_LocalizedString GEFAESS_ODER_STATION{
     11640, QStringLiteral("Membranausdehnungsgefäß oder Druckhaltestation")};
 
+// The symbols of the figures a degassing unit is chosen by.
+const t_LocalizedString SYMBOL_TR{844, QStringLiteral("tr")};
+const t_LocalizedString SYMBOL_PO{2968, QStringLiteral("po")};
+const t_LocalizedString SYMBOL_PE{2966, QStringLiteral("pe")};
+const t_LocalizedString SYMBOL_PSV{802, QStringLiteral("psv")};
+const t_LocalizedString SYMBOL_VA{860, QStringLiteral("Va")};
+
 } // namespace
 
 QStringList TAusdehnungAuslegung::entgasungGrund(bool forMAG) const {
@@ -75,17 +82,17 @@ QStringList TAusdehnungAuslegung::entgasungGrund(bool forMAG) const {
     };
     QList<t_Wert> ueber;
     if (temp > temperatur)
-        ueber.append({{844, QStringLiteral("tr")}, grad(temp), grad(temperatur), true});
+        ueber.append({SYMBOL_TR, grad(temp), grad(temperatur), true});
     if (temp < G::T_MIN)
-        ueber.append({{844, QStringLiteral("tr")}, grad(temp), grad(G::T_MIN), false});
+        ueber.append({SYMBOL_TR, grad(temp), grad(G::T_MIN), false});
     if (p0 < mindruck)
-        ueber.append({{2968, QStringLiteral("po")}, bar(p0), bar(mindruck), false});
+        ueber.append({SYMBOL_PO, bar(p0), bar(mindruck), false});
     if (pe > enddruck)
-        ueber.append({{2966, QStringLiteral("pe")}, bar(pe), bar(enddruck), true});
+        ueber.append({SYMBOL_PE, bar(pe), bar(enddruck), true});
     if (pSoll > ansprechdruck)
-        ueber.append({{802, QStringLiteral("psv")}, bar(pSoll), bar(ansprechdruck), true});
+        ueber.append({SYMBOL_PSV, bar(pSoll), bar(ansprechdruck), true});
     if (vGes > volumen)
-        ueber.append({{860, QStringLiteral("Va")}, liter(vGes), liter(volumen), true});
+        ueber.append({SYMBOL_VA, liter(vGes), liter(volumen), true});
 
     QStringList saetze;
     for (const t_Wert& w : std::as_const(ueber))
@@ -100,12 +107,12 @@ QStringList TAusdehnungAuslegung::entgasungGrund(bool forMAG) const {
              {QLatin1String("<Y>"), w.grenze}});
     if (saetze.isEmpty()) {
         // Each figure alone is allowed by some unit, but no unit allows them all.
-        const QStringList werte{
-            QStringLiteral("%1 = %2").arg(getLocalizedString(844, QStringLiteral("tr")), grad(temp)),
-            QStringLiteral("%1 = %2").arg(getLocalizedString(2968, QStringLiteral("po")), bar(p0)),
-            QStringLiteral("%1 = %2").arg(getLocalizedString(2966, QStringLiteral("pe")), bar(pe)),
-            QStringLiteral("%1 = %2").arg(getLocalizedString(802, QStringLiteral("psv")), bar(pSoll)),
-            QStringLiteral("%1 = %2").arg(getLocalizedString(860, QStringLiteral("Va")), liter(vGes))};
+        const auto gleich = [this](const t_LocalizedString& symbol, const QString& wert) {
+            return QStringLiteral("%1 = %2").arg(getLocalizedString(symbol), wert);
+        };
+        const QStringList werte{gleich(SYMBOL_TR, grad(temp)), gleich(SYMBOL_PO, bar(p0)),
+                                gleich(SYMBOL_PE, bar(pe)), gleich(SYMBOL_PSV, bar(pSoll)),
+                                gleich(SYMBOL_VA, liter(vGes))};
         saetze << textMitWerten(*this, 11634, QStringLiteral("Keine Entgasung erfüllt <L> zugleich."),
                                 {{QLatin1String("<L>"), werte.join(QStringLiteral(", "))}});
     }
@@ -127,7 +134,7 @@ QStringList TAusdehnungAuslegung::magGrund() const {
     };
     const auto mm = [this](double x) { return grenzeMitEinheit(tools, x, 0, EINHEIT_MM); };
     const auto liter = [this](double x) { return grenzeMitEinheit(tools, x, 0, EINHEIT_LITER); };
-    const QString psv = getLocalizedString(802, QStringLiteral("psv"));
+    const QString psv = getLocalizedString(SYMBOL_PSV);
     switch (g.art) {
     case t_MagFehlgrund::DRUCK:
         return {
