@@ -178,6 +178,10 @@ public:
     // stellen: the decimals each preset is written with at least (t_QuiranInputDatanormArtikel).
     t_QuiranDatanorm datanorm(const QString& Artikelnummer, const t_StringArray& vorgaben,
                               const QList<quint8>& stellen = {});
+    // An article's tender text with its presets, each with the decimals the article asks of it.
+    t_QuiranDatanorm datanorm(const t_QuiranInputDatanormArtikel& artikel) {
+        return datanorm(artikel.Artikelnummer, artikel.Vorgaben, artikel.VorgabeStellen);
+    }
     QStringList datanormKurztexte(const QString& Artikelnummer, const QStringList& vorgaben) override;
     // A preset value handed with an article: nine decimals with "." whatever the desktop's number
     // settings; the tender text shows it in the number format of the document's language.

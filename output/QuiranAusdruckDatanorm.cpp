@@ -54,8 +54,7 @@ void TAusdruckXML::openDatanorm() {
         }
         for (int a = 0; a < gruppe.DatanormBereich.size(); ++a) {
             const t_QuiranInputDatanormArtikel& artikel = gruppe.DatanormBereich.at(a);
-            const t_QuiranDatanorm texte =
-                db->datanorm(artikel.Artikelnummer, artikel.Vorgaben, artikel.VorgabeStellen);
+            const t_QuiranDatanorm texte = db->datanorm(artikel);
             QString waehrung;
             const double preis = db->getArtikelPreis(artikel.Artikelnummer, waehrung);
             const bool hatPreis = std::isfinite(preis) && std::fabs(preis) >= QUIRAN_EPS;

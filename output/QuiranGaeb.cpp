@@ -243,8 +243,7 @@ void TQuiranGaeb::schreibePosition(const t_QuiranInputDatanormArtikel& artikel, 
     }
 
     if (db) {
-        const t_QuiranDatanorm texte =
-            db->datanorm(artikel.Artikelnummer, artikel.Vorgaben, artikel.VorgabeStellen);
+        const t_QuiranDatanorm texte = db->datanorm(artikel);
         if (ausdruckOptionen.kurztext) {
             schreibeTextzeilen(QStringLiteral("25"), QString(), texte.Kurztext1, 9, 70);
             schreibeTextzeilen(QStringLiteral("25"), QString(), texte.Kurztext2, 9, 70);

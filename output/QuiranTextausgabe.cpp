@@ -254,8 +254,7 @@ void TQuiranTextausgabe::schreibeArtikelliste() {
             g.artikel.append(a);
         }
         for (const t_QuiranInputDatanormArtikel& artikel : gruppe.DatanormBereich) {
-            const t_QuiranDatanorm texte =
-                db->datanorm(artikel.Artikelnummer, artikel.Vorgaben, artikel.VorgabeStellen);
+            const t_QuiranDatanorm texte = db->datanorm(artikel);
             t_Artikel a;
             if (optionen.kurztext)
                 a.texte << QStringList{texte.Kurztext1, texte.Kurztext2};
