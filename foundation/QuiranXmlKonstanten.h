@@ -269,6 +269,8 @@ namespace XmlAuslegung {
 QUIRAN_XML(auslegungsListe, "auslegungsListe");
 QUIRAN_XML(auslegung, "auslegung");
 QUIRAN_XML(vSoll, "vSoll");
+QUIRAN_XML(ve, "ve");
+QUIRAN_XML(vv, "vv");
 QUIRAN_XML(pe, "pe");
 QUIRAN_XML(p0, "p0");
 QUIRAN_XML(vnpa, "vnpa");

@@ -60,6 +60,8 @@ TAusdehnungAuslegung::TAusdehnungAuslegung(TQuiranTools* toolsObject, const TAus
     auslegenFuer = werte.auslegenFuer;
     einsatzbereich = werte.einsatz;
     vSoll = werte.eMagNennVolumen_Vol;
+    ve = werte.ausdehnungsvolumen_cVe;
+    vv = werte.vorlage_cVv;
     vnpa = werte.vnUhlmann_cVnpa;
     pSoll = werte.ansprechdruckSV_cP;
     hSoll = werte.hoehe_h;
@@ -214,7 +216,7 @@ bool TAusdehnungAuslegung::istSchweiz() const {
 // ---- Stations -----------------------------------------------------------------------------------
 
 double TAusdehnungAuslegung::dsVnSoll() const {
-    return wasserSoll / DS_NUTZANTEIL;
+    return nennvolumenHerleitung(true).vnSoll;
 }
 
 double TAusdehnungAuslegung::dsMengenFaktor() const {
@@ -421,7 +423,7 @@ double TAusdehnungAuslegung::magZusaetzlichesWasser() const {
 }
 
 double TAusdehnungAuslegung::magVnSoll() const {
-    return nennvolumenAusWasser(vSoll, magZusaetzlichesWasser(), vnpa);
+    return nennvolumenHerleitung(false).vnSoll;
 }
 
 double TAusdehnungAuslegung::wasserAusNennvolumen(double vn, double vMin) const {

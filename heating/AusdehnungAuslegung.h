@@ -488,6 +488,10 @@ private:
     bool istSchweiz() const;
 
     double vSoll = 0.0;
+    // The expansion volume and the water reserve vSoll was worked out from; 0 in a project saved
+    // without them, whose reserve then stays unnamed.
+    double ve = 0.0;
+    double vv = 0.0;
     double pe = 0.0;
     double p0 = 0.0;
     double vnpa = 0.0;

@@ -93,25 +93,50 @@ double TAusdehnungAuslegung::magGWasser() const {
 }
 
 t_Nennvolumenherleitung TAusdehnungAuslegung::nennvolumenHerleitung(bool forDS) const {
+    // The documents print volumes in whole litres and the water in tenths: a share added or divided is
+    // taken as printed, so that the printed lines lead to the printed volume. The plant's own volume is
+    // the product of its pressures, which are printed as they enter.
+    const auto liter = [](double wert) { return std::round(wert); };
+    const auto zehntel = [](double wert) { return std::round(wert * 10.0) / 10.0; };
     t_Nennvolumenherleitung h;
     if (auslegenFuer == HEIZUNGSANLAGE && istSchweiz())
         h.zuschlagsfaktor = swkiFaktor;
+    const double peS = peStrich();
+    h.p0 = p0;
+    h.pe = peS;
+    if (auslegenFuer == WASSERERWAERMER)
+        h.psv = pSoll;
+    // A project saved without the split names neither.
+    h.ausdehnungsvolumen = zehntel(ve);
+    h.vorlage = zehntel(vv);
     if (forDS) {
-        h.wasser = wasserSoll;
+        // The station's vessels take the water the plant's vessel would: its expansion and reserve.
+        h.wasser = ve > 0.0 ? h.ausdehnungsvolumen + h.vorlage : zehntel(wasserSoll);
         h.nutzanteil = DS_NUTZANTEIL;
-        h.vnSoll = dsVnSoll();
+        h.vnSoll = h.wasser / DS_NUTZANTEIL;
         return h;
     }
-    h.ausAnlage = vSoll;
+    // A final pressure equal to p0 leaves no room for water: only the volume after Uhlmann stands.
+    const bool raum = !istGleich(peS - p0, 0.0, QUIRAN_EPS);
+    h.ausAnlage = liter(vSoll);
+    // The plant's own volume from its water as printed, by the factor its pressures give.
+    if (ve > 0.0 && vSoll > 0.0)
+        h.ausAnlage = liter((h.ausdehnungsvolumen + h.vorlage) * vSoll / (ve + vv));
     h.entgaserWasser = magZusaetzlichesWasser();
-    h.entgaserVolumen = nennvolumenAusWasser(0.0, h.entgaserWasser, 0.0);
-    h.uhlmann = vnpa;
+    if (h.entgaserWasser > 0.0 && raum)
+        h.entgaserVolumen = liter(h.entgaserWasser * (peS + 1.0) / (peS - p0));
+    h.mitEntgaser = raum ? h.ausAnlage + h.entgaserVolumen : 0.0;
     // The mean expansion is not kept with the sizing; the volume gives it back by the inverse of its
-    // formula, so that the printed figures lead to the printed volume.
+    // formula, and the volume is taken in proportion to the expansion as printed (in hundredths).
     const double nenner = v * (p0 + 1.25) * (pe + 1.0);
-    if (vnpa > 0.0 && istGroesser(nenner, 0.0))
-        h.uhlmannAusdehnung = vnpa * 100.0 * (p0 + 1.0) * (pe - p0 - 0.25) / nenner;
-    h.vnSoll = magVnSoll();
+    h.uhlmann = liter(vnpa);
+    if (vnpa > 0.0 && istGroesser(nenner, 0.0)) {
+        const double mittel = vnpa * 100.0 * (p0 + 1.0) * (pe - p0 - 0.25) / nenner;
+        h.uhlmannAusdehnung = std::round(mittel * 100.0) / 100.0;
+        if (h.uhlmannAusdehnung > 0.0)
+            h.uhlmann = liter(vnpa * h.uhlmannAusdehnung / mittel);
+    }
+    h.vnSoll = std::max(h.mitEntgaser, h.uhlmann);
     return h;
 }
 

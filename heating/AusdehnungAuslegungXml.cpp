@@ -458,6 +458,8 @@ TAuslegungListe TAusdehnungAuslegung::loadXml(TQuiranTools* toolsObject, const Q
 QString TAusdehnungAuslegung::auslegungInXmlSchreiben(const TAusdehnungAuslegung& a) {
     QString xml;
     addD9(xml, X::vSoll, a.vSoll);
+    addD9(xml, X::ve, a.ve);
+    addD9(xml, X::vv, a.vv);
     addD9(xml, X::pe, a.pe);
     addD9(xml, X::p0, a.p0);
     addD9(xml, X::vnpa, a.vnpa);
@@ -536,6 +538,8 @@ std::unique_ptr<TAusdehnungAuslegung> TAusdehnungAuslegung::auslegungAusXmlLesen
         a->database = a->tools->getDBAccess();
 
     a->vSoll = xml.zahl(X::vSoll);
+    a->ve = xml.zahl(X::ve);
+    a->vv = xml.zahl(X::vv);
     a->pe = xml.zahl(X::pe);
     a->p0 = xml.zahl(X::p0);
     a->vnpa = xml.zahl(X::vnpa);

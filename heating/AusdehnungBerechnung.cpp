@@ -352,6 +352,15 @@ void TAusdehnungBerechnung::berechneLoesung(bool withMAGBerechnung, bool berechn
     pflege.gesamt = [&] {
         TAuslegungsWerte w = gemeinsam;
         w.eMagNennVolumen_Vol = vn;
+        // The water the volume takes, split into the reserve (none in Switzerland, whose surcharge
+        // factor raises the expanding water instead) and the expansion.
+        if (istGroesser(pe, p0)) {
+            const double wasser = vn * (pe - p0) / (pe + 1.0);
+            w.vorlage_cVv = heizungRegion(tools) == SWITZERLAND
+                                ? 0.0
+                                : ermittleVolumenvorlage(E, tv, vGes, vAnl).Tatsaechlich;
+            w.ausdehnungsvolumen_cVe = wasser - w.vorlage_cVv;
+        }
         w.vnUhlmann_cVnpa = vnUhlmann;
         // The water reserve and the filling pressure take the expansion at the plant's highest
         // temperature, as the nominal volume does: a vessel filled at the printed pressure then stays at

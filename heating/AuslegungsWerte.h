@@ -25,12 +25,23 @@ inline constexpr qint8 KEINE_AUSWAHL = -1;
 // room a vessel degasser needs, or the second volume after Uhlmann where that is larger. A station's
 // vessels take the plant's water into their usable share only.
 struct t_Nennvolumenherleitung {
-    // The part's own volume, in litres.
+    // What the part's own volume comes from: the expansion volume (in Switzerland with the surcharge
+    // factor on the water), the water reserve beside it (a solar plant's reserve and steam volume too),
+    // and the pressures as they enter, p0 and pe; a water heater's volume takes the safety valve's
+    // response pressure psv instead of pe. Litres and bar; psv 0 elsewhere.
+    double ausdehnungsvolumen = 0.0;
+    double vorlage = 0.0;
+    double p0 = 0.0;
+    double pe = 0.0;
+    double psv = 0.0;
+    // The part's own volume, in whole litres.
     double ausAnlage = 0.0;
     // The water a vessel degasser needs and the nominal volume that water takes at the vessel's
     // pressures; 0 without one.
     double entgaserWasser = 0.0;
     double entgaserVolumen = 0.0;
+    // The part's own volume with the degasser's, the sum that is set against the volume after Uhlmann.
+    double mitEntgaser = 0.0;
     // The volume after Uhlmann and the mean expansion of flow and return (%) it is worked out with; 0
     // where the part has none.
     double uhlmann = 0.0;
@@ -40,10 +51,11 @@ struct t_Nennvolumenherleitung {
     double nutzanteil = 0.0;
     // The Swiss surcharge factor on the plant's water; 0 elsewhere.
     double zuschlagsfaktor = 0.0;
-    // The required nominal volume.
+    // The required nominal volume. Every volume above is what the documents print, and each sum and
+    // quotient is taken from the printed figures, so that a reader comes to the same litre.
     double vnSoll = 0.0;
 
-    bool uhlmannGilt() const { return uhlmann > ausAnlage + entgaserVolumen; }
+    bool uhlmannGilt() const { return uhlmann > mitEntgaser; }
 };
 
 // The values a part manager computes for one sizing of its plant. One record builds a sizing (the
@@ -92,6 +104,10 @@ struct TAuslegungsWerte {
     // A volume the vessel takes up beside the expansion (such as the steam volume of solar collectors);
     // it is taken from the water reserve.
     double wz_cWz = 0.0;
+    // The expansion volume and the water reserve (steam volume included) the part's own nominal volume
+    // was worked out from, in litres, for the documents to show the way to it.
+    double ausdehnungsvolumen_cVe = 0.0;
+    double vorlage_cVv = 0.0;
     // The water hardness in °dH.
     double wasserhaerte_dH = 0.0;
     double statischerDruck_pst = 0.0;

@@ -84,6 +84,8 @@ TAuslegungsWerte TErdwaermequelleBerechnung::auslegungsWerte() const {
     w.auslegenFuer = ERDWAERMEQUELLE;
     w.einsatz = EINSATZBEREICH_ERDWAERMEQUELLE;
     w.eMagNennVolumen_Vol = nennvolumen();
+    w.ausdehnungsvolumen_cVe = V * T->ausdehnung() / 100.0;
+    w.vorlage_cVv = V * inputSystem->getWasservorlage() / 100.0;
     uebernimmDruecke(w, *D, *A);
     // The source's make-up stands a fixed 1.5 bar above p0, whatever the pressures page proposes.
     w.nachspeise_cPnsp = p0 + 1.5;

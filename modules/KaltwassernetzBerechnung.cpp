@@ -100,6 +100,8 @@ TAuslegungsWerte TKaltwassernetzBerechnung::auslegungsWerteNetz() const {
     w.einsatz = EINSATZBEREICH_KALTWASSERNETZ;
     w.eMagNennVolumen_Vol = berEKkNennvolumen(D->getAnlagenend(), D->getMindestbetrieb(), V, T->ausdehnung(),
                                               S->getWasservorlage());
+    w.ausdehnungsvolumen_cVe = V * T->ausdehnung() / 100.0;
+    w.vorlage_cVv = V * S->getWasservorlage() / 100.0;
     uebernimmDruecke(w, *D, *A);
     w.ausdehnung_cN = T->ausdehnung();
     w.berechnungsvolumen_cV = V;
@@ -128,6 +130,8 @@ TAuslegungsWerte TKaltwassernetzBerechnung::auslegungsWerteErzeuger(int i) const
     w.einsatz = EINSATZBEREICH_KALTWASSERNETZ;
     w.eMagNennVolumen_Vol = berEKkKmNennvolumen(true, inhalt, D->getAnlagenend(), D->getMindestbetrieb(),
                                                 ausdehnung, inputSystem->getWasservorlage());
+    w.ausdehnungsvolumen_cVe = inhalt * ausdehnung / 100.0;
+    w.vorlage_cVv = std::max(inhalt * inputSystem->getWasservorlage() / 100.0, 3.0);
     uebernimmDruecke(w, *D, *A);
     w.ausdehnung_cN = ausdehnung;
     w.berechnungsvolumen_cV = inhalt;

@@ -470,6 +470,8 @@ TAuslegungsWerte TSystemkreisBerechnung::auslegungsWerte() const {
     w.auslegenFuer = SYSTEMKREIS;
     w.einsatz = EINSATZBEREICH_SYSTEMKREIS;
     w.eMagNennVolumen_Vol = nennvolumen(V, e, berVolumenvorlage().Prozent, p0, pe);
+    w.ausdehnungsvolumen_cVe = V * e / 100.0;
+    w.vorlage_cVv = V * berVolumenvorlage().Prozent / 100.0;
     w.ansprechdruckSV_cP = D.getAnsprech();
     w.hoehe_h = rundeZuInteger(TSystemkreisWasserinhalte::maxHoehe());
     w.durchmesser_dm = rundeZuInteger(TSystemkreisWasserinhalte::maxDurchmesser());

@@ -409,6 +409,7 @@ TAuslegungsWerte TWassererwaermerBerechnung::auslegungsWerte() const {
     w.auslegenFuer = WASSERERWAERMER;
     w.einsatz = EINSATZBEREICH_WASSERERWAERMER;
     w.eMagNennVolumen_Vol = nennvolumen();
+    w.ausdehnungsvolumen_cVe = inputErwaermer->getInhalt() * inputTemperaturen->ausdehnung() / 100.0;
     w.ansprechdruckSV_cP = psv;
     w.hoehe_h = inputAnforderungen->getHoehe();
     w.durchmesser_dm = inputAnforderungen->getDurchmesser();

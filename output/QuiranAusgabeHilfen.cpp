@@ -15,6 +15,7 @@
 #include <QRegularExpression>
 
 #include <algorithm>
+#include <cmath>
 
 QStringList ausgabeZeilen(const QString& text) {
     static const QRegularExpression zeilenende(QStringLiteral("\r\n|\n|\r"));
@@ -159,19 +160,59 @@ QString datenblattTitel(const QString& ueberschrift, const QString& bezeichnung)
     return typ.isEmpty() ? ueberschrift : QStringLiteral("%1 %2").arg(ueberschrift, typ);
 }
 
+namespace {
+
+// The decimals a pressure enters the volume with: a pressure set off the tenths' step shows its
+// hundredths (or thousandths), so that the volume worked out from the printed figure is the printed one.
+int druckstellen(double druck) {
+    for (int stellen = 1; stellen < 3; ++stellen) {
+        const double skala = std::pow(10.0, stellen);
+        if (std::abs(druck * skala - std::round(druck * skala)) < 1e-6)
+            return stellen;
+    }
+    return 3;
+}
+
+} // namespace
+
 t_Kennzeilen nennvolumenKennzeilen(const t_Nennvolumenherleitung& h) {
     const t_TextId liter{615, "Liter"};
     const t_TextId prozent{2846, "%"};
+    const t_TextId bar{291, "bar(ü)"};
     t_Kennzeilen k;
+    // The plant's water as it enters: its expansion and the reserve beside it, in tenths of a litre.
+    const auto wasserzeilen = [&] {
+        if (h.ausdehnungsvolumen > 0.0)
+            k.zahl({741, "Ausdehnungsvolumen"}, h.ausdehnungsvolumen, 1, liter, {862, "Ve"});
+        if (h.vorlage > 0.0)
+            k.zahl({870, "Wasservorlage"}, h.vorlage, 1, liter, {3188, "Vv"});
+    };
     if (h.nutzanteil > 0.0) {
-        k.zahl({1012, "VWasser"}, h.wasser, 0, liter)
+        wasserzeilen();
+        k.zahl({1012, "VWasser"}, h.wasser, 1, liter)
             .zahl({11706, "Nutzbarer Anteil der Gefäße"}, h.nutzanteil * 100.0, 0, prozent);
-    } else if (h.entgaserWasser > 0.0 || h.uhlmann > 0.0) {
-        k.zahl({11700, "Nennvolumen der Anlage"}, h.ausAnlage, 0, liter);
-        if (h.entgaserWasser > 0.0)
+    } else if (h.ausAnlage > 0.0) {
+        const bool mitEntgaser = h.entgaserVolumen > 0.0;
+        const bool mitUhlmann = h.uhlmann > 0.0;
+        const bool herleitung = h.ausdehnungsvolumen > 0.0;
+        if (herleitung || mitEntgaser) {
+            wasserzeilen();
+            k.zahl({869, "Mindestbetriebs-/Vordruck"}, h.p0, druckstellen(h.p0), bar, {2968, "po"});
+            // A water heater's vessel is sized from the safety valve's response pressure.
+            if (h.psv > 0.0)
+                k.zahl({242, "Ansprechdruck Sicherheitsventil"}, h.psv, druckstellen(h.psv), bar,
+                       {802, "psv"});
+            else
+                k.zahl({1359, "Anlagenenddruck"}, h.pe, druckstellen(h.pe), bar, {2966, "pe"});
+        }
+        // Without a second volume the plant's own is the required one, which the last row names.
+        if (mitEntgaser || mitUhlmann)
+            k.zahl({11700, "Nennvolumen der Anlage"}, h.ausAnlage, 0, liter);
+        if (mitEntgaser)
             k.zahl({11701, "Wasser für die Entgasung im Gefäß"}, h.entgaserWasser, 0, liter)
-                .zahl({11702, "Zuschlag für die Entgasung im Gefäß"}, h.entgaserVolumen, 0, liter);
-        if (h.uhlmann > 0.0)
+                .zahl({11702, "Zuschlag für die Entgasung im Gefäß"}, h.entgaserVolumen, 0, liter)
+                .zahl({11708, "Nennvolumen mit der Entgasung im Gefäß"}, h.mitEntgaser, 0, liter);
+        if (mitUhlmann)
             // Two decimals: the volume follows the expansion in proportion, and one decimal would move it by
             // several litres.
             k.zahl({11703, "Ausdehnung nach Uhlmann"}, h.uhlmannAusdehnung, 2, prozent)

@@ -126,12 +126,15 @@ TEST_F(AuslegungErgebnis, TheRequiredVolumeFollowsFromTheFiguresOfItsDerivation)
         EXPECT_DOUBLE_EQ(h.vnSoll, f.vnSoll);
         EXPECT_DOUBLE_EQ(h.vnSoll, a->magVnSoll());
         EXPECT_DOUBLE_EQ(h.vnSoll, std::max(h.ausAnlage + h.entgaserVolumen, h.uhlmann));
+        EXPECT_DOUBLE_EQ(h.mitEntgaser, h.ausAnlage + h.entgaserVolumen);
         EXPECT_DOUBLE_EQ(h.entgaserWasser, f.entgaser ? 5.0 : 0.0);
         EXPECT_DOUBLE_EQ(h.entgaserVolumen, f.entgaser ? 10.0 : 0.0);
         EXPECT_EQ(h.uhlmannGilt(), f.vnpa > f.vnSoll - 1e-9 && f.vnpa > 0.0);
         if (f.vnpa > 0.0) {
-            EXPECT_NEAR(TAusdehnungBerechnung::berVNUhlmann(1000.0, h.uhlmannAusdehnung, 1.0, 3.0), f.vnpa,
-                        1e-9);
+            // The expansion is printed in hundredths, and the volume follows the printed one to the litre.
+            EXPECT_NEAR(TAusdehnungBerechnung::berVNUhlmann(1000.0, h.uhlmannAusdehnung, 1.0, 3.0), h.uhlmann,
+                        0.5);
+            EXPECT_NEAR(h.uhlmann, f.vnpa, f.vnpa * 0.005 / h.uhlmannAusdehnung + 0.5);
         }
         EXPECT_DOUBLE_EQ(h.nutzanteil, 0.0);
         // Two vessels of 150 litres hold 300 * 2 / 4 = 150 litres: half their volume, whatever was required.

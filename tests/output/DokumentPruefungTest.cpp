@@ -735,3 +735,129 @@ TEST_F(DokumentRundgang, TheRequiredVolumeFollowsFromTheFiguresTheDocumentsPrint
         }
     }
 }
+
+namespace {
+
+// The heating plant of the project at 105 / 95 °C with a vessel solution: its minimum pressure follows
+// the evaporation off the tenths' step.
+void heizungHeissMitGefaess(TQuiranTools* tools) {
+    TAusdehnungBerechnung* m = tools->getHeizungsanlage();
+    ASSERT_TRUE(m);
+    m->getTemperaturen()->setVorlauf(105.0, false);
+    m->getTemperaturen()->setRuecklauf(95.0, false);
+    heizungMitGefaess(tools);
+}
+
+} // namespace
+
+// A checking engineer follows the required volume down the lines the document prints, with the figures
+// as printed: the water the plant's vessel takes (expansion and reserve), the pressures, the plant's own
+// volume, what a vessel degasser adds and the sum that is set against the volume after Uhlmann, or the
+// water a station's vessels take into their usable share. Every step lands on the litre that is printed.
+TEST_F(DokumentRundgang, TheRequiredVolumeIsWorkedOutFromThePrintedLinesAlone) {
+    const struct {
+        t_Dokumentfall fall;
+        // 'S' station, 'E' vessel degasser decides, 'U' Uhlmann decides, ' ' the plant's own volume.
+        char regel;
+    } faelle[] = {
+        {{"heating plant", HEIZUNGSANLAGE, nullptr}, 'E'},
+        {{"heating plant at 105/95 with a vessel", HEIZUNGSANLAGE, heizungHeissMitGefaess}, 'E'},
+        {{"Swiss heating plant", HEIZUNGSANLAGE, nullptr, SWITZERLAND}, 'S'},
+        {{"Swiss heating plant with a vessel degasser", HEIZUNGSANLAGE, heizungMitGefaess, SWITZERLAND}, 'E'},
+        {{"Swiss heating plant of 500 kW with a vessel", HEIZUNGSANLAGE, heizungMitUebertragerUndGefaess,
+          SWITZERLAND},
+         'U'},
+        {{"water heater", WASSERERWAERMER, nullptr}, ' '},
+        {{"system circuit", SYSTEMKREIS, nullptr}, ' '},
+        {{"chilled-water station", KALTWASSERNETZ, nullptr}, 'S'},
+        {{"solar plant", SOLARANLAGE, nullptr}, ' '},
+        {{"geothermal source", ERDWAERMEQUELLE, nullptr}, ' '},
+    };
+    const auto t = [this](int id) { return TQuiranBLL::getLocalizedString(id, QString(), tools); };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.fall.name);
+        ASSERT_TRUE(richteEin(f.fall));
+        for (const int sprache : {1, 2, 3}) {
+            setzeSprache(sprache);
+            SCOPED_TRACE(sprache);
+            const QLocale locale = sprache == 2   ? QLocale(QLocale::English, QLocale::UnitedKingdom)
+                                   : sprache == 3 ? QLocale(QLocale::Czech, QLocale::CzechRepublic)
+                                                  : QLocale(QLocale::German, QLocale::Germany);
+            int geprueft = 0;
+            for (const t_Dokument& d : dokumente(f.fall.teil)) {
+                const bool ausdruck = d.name == QLatin1String("printout, data list");
+                if (!ausdruck && d.name != QLatin1String("short overview") &&
+                    !d.name.startsWith(QLatin1String("text report")))
+                    continue;
+                SCOPED_TRACE(d.name.toStdString());
+                // The derivation starts at the last expansion volume the document names: the data above
+                // give their own figures in their own form.
+                qsizetype beginn = 0;
+                for (qsizetype i = 0; i < d.zeilen.size(); ++i)
+                    if (d.zeilen.at(i).text.trimmed().startsWith(t(741)))
+                        beginn = i;
+                const QList<t_Dokumentzeile> block = d.zeilen.mid(beginn);
+                const auto zahl = [&](int id) { return zahlDerZeile(block, t(id), locale); };
+                const auto steht = [&](int id) {
+                    return std::any_of(block.cbegin(), block.cend(),
+                                       [&](const t_Dokumentzeile& z) { return z.text.contains(t(id)); });
+                };
+                const std::optional<double> soll = zahl(ausdruck ? 1000 : 10501);
+                ASSERT_TRUE(soll);
+                ++geprueft;
+                const std::optional<double> ve = zahl(741);
+                ASSERT_TRUE(ve);
+                const double wasser = *ve + zahl(870).value_or(0.0);
+                if (f.fall.teil == SOLARANLAGE) {
+                    // The reserve of a small collector circuit.
+                    EXPECT_GE(zahl(870).value_or(0.0), 3.0);
+                }
+                const std::optional<double> vw = zahl(1012);
+                const std::optional<double> anteil = zahl(11706);
+                ASSERT_EQ(f.regel == 'S', vw && anteil);
+                if (f.regel == 'S') {
+                    EXPECT_NEAR(*vw, wasser, 1e-6);
+                    EXPECT_LE(std::abs(*soll - *vw / (*anteil / 100.0)), 0.5 + 1e-6);
+                    continue;
+                }
+                const std::optional<double> p0 = zahl(869);
+                const std::optional<double> pe = zahl(1359);
+                const std::optional<double> psv = zahl(242);
+                ASSERT_TRUE(p0);
+                ASSERT_TRUE(f.fall.teil == WASSERERWAERMER ? psv : pe);
+                const double faktor = f.fall.teil == WASSERERWAERMER
+                                          ? (*psv + 0.5) * (*p0 + 1.2) / ((*psv - *p0 - 0.7) * (*p0 + 1.0))
+                                          : (*pe + 1.0) / (*pe - *p0);
+                const std::optional<double> anlageZeile = zahl(11700);
+                const double anlage = anlageZeile.value_or(*soll);
+                EXPECT_LE(std::abs(anlage - wasser * faktor), 0.5 + anlage * 1e-3);
+                const std::optional<double> entgaser = zahl(11702);
+                const std::optional<double> uhlmann = zahl(11704);
+                EXPECT_EQ(anlageZeile.has_value(), entgaser || uhlmann);
+                double verglichen = anlage;
+                if (entgaser) {
+                    const std::optional<double> entgaserWasser = zahl(11701);
+                    const std::optional<double> summe = zahl(11708);
+                    ASSERT_TRUE(entgaserWasser && summe);
+                    EXPECT_LE(std::abs(*entgaser - *entgaserWasser * (*pe + 1.0) / (*pe - *p0)), 0.5 + 1e-6);
+                    EXPECT_EQ(*summe, anlage + *entgaser);
+                    verglichen = *summe;
+                }
+                // The sentence that the larger applies stands where two volumes are set against each other.
+                EXPECT_EQ(steht(11705), uhlmann.has_value());
+                if (uhlmann) {
+                    const std::optional<double> n = zahl(11703);
+                    const std::optional<double> va = zahlDerZeile(d.zeilen, t(866), locale);
+                    ASSERT_TRUE(n && va);
+                    const double rechnung =
+                        *va * *n / 100.0 * (*p0 + 1.25) * (*pe + 1.0) / ((*p0 + 1.0) * (*pe - *p0 - 0.25));
+                    EXPECT_LE(std::abs(*uhlmann - rechnung), 0.5 + *uhlmann * 0.5 / *va);
+                }
+                EXPECT_EQ(*soll, std::max(verglichen, uhlmann.value_or(0.0)));
+                EXPECT_EQ(f.regel == 'E', entgaser && verglichen >= uhlmann.value_or(0.0));
+                EXPECT_EQ(f.regel == 'U', uhlmann && *uhlmann > verglichen);
+            }
+            EXPECT_EQ(geprueft, 5);
+        }
+    }
+}
