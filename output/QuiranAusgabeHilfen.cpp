@@ -212,12 +212,15 @@ t_Kennzeilen nennvolumenKennzeilen(const t_Nennvolumenherleitung& h) {
             k.zahl({11701, "Wasser für die Entgasung im Gefäß"}, h.entgaserWasser, 0, liter)
                 .zahl({11702, "Zuschlag für die Entgasung im Gefäß"}, h.entgaserVolumen, 0, liter)
                 .zahl({11708, "Nennvolumen mit der Entgasung im Gefäß"}, h.mitEntgaser, 0, liter);
-        if (mitUhlmann)
+        if (mitUhlmann) {
             // Two decimals: the volume follows the expansion in proportion, and one decimal would move it by
             // several litres.
             k.zahl({11703, "Ausdehnung nach Uhlmann"}, h.uhlmannAusdehnung, 2, prozent)
-                .zahl({11704, "Nennvolumen nach Uhlmann"}, h.uhlmann, 0, liter)
-                .text({11705, "Es gilt das größere Nennvolumen."}, QString());
+                .zahl({11704, "Nennvolumen nach Uhlmann"}, h.uhlmann, 0, liter);
+            // The rule is told where it decides: where the plant's own volume is the larger, it stands.
+            if (h.uhlmannGilt())
+                k.text({11705, "Es gilt das größere Nennvolumen."}, QString());
+        }
     }
     return k.zahl({10501, "Erforderliches Nennvolumen"}, h.vnSoll, 0, liter, {1000, "Vnsoll"});
 }

@@ -792,10 +792,15 @@ TEST_F(DokumentRundgang, TheRequiredVolumeIsWorkedOutFromThePrintedLinesAlone) {
                 SCOPED_TRACE(d.name.toStdString());
                 // The derivation starts at the last expansion volume the document names: the data above
                 // give their own figures in their own form.
+                const QString sollLabel = t(ausdruck ? 1000 : 10501);
                 qsizetype beginn = 0;
-                for (qsizetype i = 0; i < d.zeilen.size(); ++i)
-                    if (d.zeilen.at(i).text.trimmed().startsWith(t(741)))
+                for (qsizetype i = 0; i < d.zeilen.size(); ++i) {
+                    const QString z = d.zeilen.at(i).text.trimmed();
+                    if (z.startsWith(sollLabel))
+                        break;
+                    if (z.startsWith(t(741)))
                         beginn = i;
+                }
                 const QList<t_Dokumentzeile> block = d.zeilen.mid(beginn);
                 const auto zahl = [&](int id) { return zahlDerZeile(block, t(id), locale); };
                 const auto steht = [&](int id) {
@@ -844,11 +849,17 @@ TEST_F(DokumentRundgang, TheRequiredVolumeIsWorkedOutFromThePrintedLinesAlone) {
                     verglichen = *summe;
                 }
                 // The sentence that the larger applies stands where two volumes are set against each other.
-                EXPECT_EQ(steht(11705), uhlmann.has_value());
+                EXPECT_EQ(steht(11705), uhlmann && *uhlmann > verglichen);
                 if (uhlmann) {
                     const std::optional<double> n = zahl(11703);
-                    const std::optional<double> va = zahlDerZeile(d.zeilen, t(866), locale);
-                    ASSERT_TRUE(n && va);
+                    // The plant's whole content: the report's row, the printout's last content row (under
+                    // the consumers' total).
+                    std::optional<double> va = zahlDerZeile(d.zeilen, t(866), locale);
+                    for (qsizetype i = 0; ausdruck && i < d.zeilen.size(); ++i)
+                        if (d.zeilen.at(i).text.trimmed() == t(1704))
+                            va = zahlDerZeile(d.zeilen.mid(i), t(1704), locale);
+                    ASSERT_TRUE(n);
+                    ASSERT_TRUE(va);
                     const double rechnung =
                         *va * *n / 100.0 * (*p0 + 1.25) * (*pe + 1.0) / ((*p0 + 1.0) * (*pe - *p0 - 0.25));
                     EXPECT_LE(std::abs(*uhlmann - rechnung), 0.5 + *uhlmann * 0.5 / *va);
