@@ -1519,11 +1519,13 @@ std::vector<std::unique_ptr<TQuiranProjekt>> TQuiranTools::listProjekte(const QS
         for (const QString& w : search.split(QLatin1Char(' ')))
             woerter.append(w.toLower());
     std::vector<std::unique_ptr<TQuiranProjekt>> liste;
-    // No other instance saves or renames while the list is read, so every listed header is whole.
-    const TSpeicherordnerSperre sperre(saveDir);
+    // No other instance saves or renames while the list is read, so every listed header is whole. A lock
+    // of another machine is not waited for: it may stand until a user removes it.
+    const TSpeicherordnerSperre sperre(saveDir, TSpeicherordnerSperre::t_Fremdwarten::NEIN);
     // What a killed save or rename left is sorted out first, so that the list shows whole projects; where
     // another instance keeps the save folder, the list shows it as it stands, without waiting again.
     const bool frei = sperre.frei();
+    meldeFremdeSperre(sperre.fremdeSperre());
     if (frei)
         stelleBasisordnerWieder(saveDir);
     const QDir dir(saveDir);
@@ -1571,6 +1573,23 @@ std::vector<std::unique_ptr<TQuiranProjekt>> TQuiranTools::listProjekte(const QS
             liste.push_back(std::move(p));
     }
     return liste;
+}
+
+void TQuiranTools::meldeFremdeSperre(const QString& sperrpfad) {
+    // Told once for each lock, not at every listing while it stands; one that stands anew is told again.
+    const QString halter = sperrpfad.isEmpty() ? QString() : sperrhalterText(sperrpfad);
+    if (halter == gemeldeteFremdsperre)
+        return;
+    gemeldeteFremdsperre = halter;
+    if (halter.isEmpty())
+        return;
+    zeigeInformation(
+        getLocalizedString(11693, QStringLiteral("Ein Programm auf einem anderen Rechner hält den "
+                                                 "Speicherordner <O> gesperrt. Die Projektliste zeigt, was "
+                                                 "darin steht, ohne auf die Sperre zu warten; speichern "
+                                                 "lässt sich dort erst wieder, wenn sie aufgehoben ist."))
+            .replace(QLatin1String("<O>"), QDir::toNativeSeparators(saveDir)) +
+        QStringLiteral("\r\n") + halter);
 }
 
 QString TQuiranTools::offenerProjektordner() const {
@@ -1854,7 +1873,26 @@ enum class t_Verschoben {
     JA,
     NEIN,           // the project stays where it was, whole
     NICHT_ENTFERNT, // the copy stands whole at its new place; the original did not go
+    GEHALTEN,       // another program holds the project open: it stays where that program saves it
 };
+
+// Whether a mark's holder is this program, which moves its own open project along and marks it anew.
+bool istDiesesProgramm(const t_Sperrhalter& halter) {
+    return !halter.andereMaschine && halter.pid == QCoreApplication::applicationPid();
+}
+
+// A project folder that another program holds, as the report names it: with that program and machine,
+// so that the user knows where to close it.
+QString haltenderText(const QString& name, const t_Sperrhalter& halter) {
+    const QString programm = halter.programm.isEmpty() ? QString::number(halter.pid)
+                                                       : halter.programm + QStringLiteral(" (") +
+                                                             QString::number(halter.pid) + u')';
+    return setzePlatzhalterEin(
+        getLocalizedText(11692, QStringLiteral("<X> (Programm <P> auf dem Rechner <R>)")),
+        {{QStringLiteral("<X>"), name},
+         {QStringLiteral("<P>"), programm},
+         {QStringLiteral("<R>"), halter.rechner}});
+}
 
 // Moves the project folder name of the open save folder quelle into the open save folder ziel. The
 // folder is opened once, without following a link, and moved or copied through that opening, so that
@@ -1863,10 +1901,20 @@ enum class t_Verschoben {
 // opened. A rename works only on one file system; elsewhere the folder is copied under a hidden name,
 // checked, given its name and only then removed at its old place, through its opening: a folder put at
 // its name during the copy stays.
-t_Verschoben verschiebeOrdner(TOrdner& quelle, TOrdner& ziel, const QString& name) {
+t_Verschoben verschiebeOrdner(TOrdner& quelle, TOrdner& ziel, const QString& name,
+                              std::optional<t_Sperrhalter>& halter) {
     TOrdner ordner = quelle.unterordner(name);
     if (!ordner.offen())
         return t_Verschoben::NEIN;
+    // The project is marked as open here for as long as it moves: a program that opens it meanwhile is
+    // warned, as by any program that has it open. Where the mark is held already, or none can be made,
+    // the mark that stands decides.
+    TSperrdatei marke(ordner.handle(), PROJEKT_OFFEN_DATEI);
+    if (marke.versuche() != t_Sperrversuch::GEHALTEN) {
+        halter = TSperrdatei::gehaltenVon(ordner.handle(), PROJEKT_OFFEN_DATEI);
+        if (halter && !istDiesesProgramm(*halter))
+            return t_Verschoben::GEHALTEN;
+    }
     if (quelle.benenneUmOhneErsetzen(name, ziel, name)) {
         if (ziel.haelt(name, ordner))
             return t_Verschoben::JA;
@@ -1903,7 +1951,7 @@ t_Verschoben verschiebeOrdner(TOrdner& quelle, TOrdner& ziel, const QString& nam
 } // namespace
 
 bool TQuiranTools::t_Ordnerumzug::ok() const {
-    return !zielInnen && !ohneZiel && belegt.isEmpty() && nichtVerschoben.isEmpty() &&
+    return !zielInnen && !ohneZiel && belegt.isEmpty() && gehalten.isEmpty() && nichtVerschoben.isEmpty() &&
            nichtEntfernt.isEmpty();
 }
 
@@ -1930,6 +1978,14 @@ QString TQuiranTools::t_Ordnerumzug::bericht() const {
                                                    "eines der beiden um und verschieben Sie es dann "
                                                    "von Hand.")),
             werte + QList<std::pair<QString, QString>>{{QStringLiteral("<L>"), liste(belegt)}});
+    if (!gehalten.isEmpty())
+        teile << setzePlatzhalterEin(
+            getLocalizedText(11691,
+                             QStringLiteral("Diese Projekte hat ein anderes Programm geöffnet, deshalb "
+                                            "blieben sie im alten Speicherordner <O>, wo jenes Programm sie "
+                                            "speichert: <L>. Schließen Sie sie dort und verschieben Sie sie "
+                                            "dann von Hand in den neuen Speicherordner <N>.")),
+            werte + QList<std::pair<QString, QString>>{{QStringLiteral("<L>"), liste(gehalten)}});
     if (!nichtVerschoben.isEmpty())
         teile << setzePlatzhalterEin(
             getLocalizedText(
@@ -2003,8 +2059,12 @@ TQuiranTools::t_Ordnerumzug TQuiranTools::verschiebeProjektordner(const QString&
             umzug.belegt << name;
             continue;
         }
-        switch (verschiebeOrdner(quellOrdner, zielOrdner, name)) {
+        std::optional<t_Sperrhalter> halter;
+        switch (verschiebeOrdner(quellOrdner, zielOrdner, name, halter)) {
         case t_Verschoben::JA:
+            break;
+        case t_Verschoben::GEHALTEN:
+            umzug.gehalten << haltenderText(name, *halter);
             break;
         case t_Verschoben::NEIN:
             umzug.nichtVerschoben << name;

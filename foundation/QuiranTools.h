@@ -274,6 +274,10 @@ public:
         // Project folders copied whole to the target whose original could not be removed, or no longer
         // stood at its name (a folder put there during the copy is another one's and stays).
         QStringList nichtEntfernt;
+        // Project folders another running program holds open (or one of another machine, whose end
+        // cannot be told from here): moved under it, its next save would make the project anew at the
+        // old place. Each named with the program that holds it.
+        QStringList gehalten;
         QStringList verknuepfungen; // links to project folders, left where they are
         bool ok() const;
         explicit operator bool() const { return ok(); }
@@ -459,6 +463,11 @@ private:
     std::function<void()> beiProjektwechsel;
     // The project's objects were replaced: the number grows, and with melde the windows are told.
     void projektErsetzt(bool melde);
+
+    // The lock of another machine that the last listing met and told the user of, as it named it; empty
+    // where the listing met none.
+    QString gemeldeteFremdsperre;
+    void meldeFremdeSperre(const QString& sperrpfad);
 };
 
 // The tools object of the run, for forms and routines without a domain object at hand.

@@ -2159,6 +2159,151 @@ TEST_F(Projektsicherheit, AMoveOfTheSaveFolderTakesTheOpenProjectsMarkAlong) {
     }
 }
 
+// The save folder moves, on one file system and to another, while another running program has P open and
+// R carries the mark of a program of another machine, whose end cannot be told: both stay whole at the old
+// place, where those programs save them, P's mark still held there, and the report names each with the
+// program that holds it. S, marked by a program that ended, and T, unmarked, move.
+TEST_F(Projektsicherheit, AProjectAnotherProgramHoldsStaysWhenTheSaveFolderMoves) {
+    TKleinesTmpfs tmpfs(1024);
+    const QString alt = basis();
+    const QByteArray fremd = "4242\nquiran\nzeichenbrett-7\n0123456789abcdef\nfedcba98-7654\n";
+    for (const bool auswaerts : {false, true}) {
+        SCOPED_TRACE(auswaerts ? "to another file system" : "on one file system");
+        if (auswaerts && tmpfs.pfad().isEmpty())
+            GTEST_SKIP() << "moved on one file system only; no small tmpfs for a second one: "
+                         << tmpfs.grund().toStdString();
+        const QString neu = auswaerts ? tmpfs.pfad() + QStringLiteral("saves/")
+                                      : umgebung.home() + QStringLiteral("/saves-neu/");
+        tools->setSaveDir(alt, false);
+        QDir(alt).removeRecursively();
+        std::map<QString, Dateien> vorher;
+        for (const char* n : {"P", "R", "S", "T"}) {
+            ASSERT_NO_FATAL_FAILURE(gespeichert(QLatin1String(n), QLatin1String(n)));
+            vorher[QLatin1String(n)] = dateien(QLatin1String(n));
+        }
+        tools->neuesProjekt();
+        TZweiteInstanz zweite(QStringLiteral("oeffnen"), alt);
+        ASSERT_TRUE(zweite.warteAuf("geoeffnet")) << zweite.ausgabe.toStdString();
+        ASSERT_FALSE(zweite.ausgabe.contains("nicht")) << zweite.ausgabe.toStdString();
+        const QString markeP = ordner(QStringLiteral("P")) + PROJEKT_OFFEN_DATEI;
+        const std::optional<t_Sperrhalter> haelt = liesSperrhalter(markeP);
+        ASSERT_TRUE(haelt);
+        ASSERT_EQ(haelt->pid, zweite.prozess.processId());
+        lege(ordner(QStringLiteral("R")) + PROJEKT_OFFEN_DATEI, fremd);
+        QProcess beendet;
+        beendet.start(QStringLiteral("true"), {});
+        ASSERT_TRUE(beendet.waitForStarted());
+        const qint64 totePid = beendet.processId();
+        ASSERT_TRUE(beendet.waitForFinished());
+        lege(ordner(QStringLiteral("S")) + PROJEKT_OFFEN_DATEI,
+             QByteArray::number(totePid) + "\nquiran\n" + QSysInfo::machineHostName().toUtf8() + "\n" +
+                 QSysInfo::machineUniqueId() + "\n" + QSysInfo::bootUniqueId() + "\n");
+
+        tools->setSaveDir(neu, false);
+        const TQuiranTools::t_Ordnerumzug umzug = TQuiranTools::verschiebeProjektordner(alt, neu);
+        const QString genanntP = QStringLiteral("P (Programm ") + haelt->programm + QStringLiteral(" (") +
+                                 QString::number(haelt->pid) + QStringLiteral(") auf dem Rechner ") +
+                                 QSysInfo::machineHostName() + u')';
+        const QString genanntR = QStringLiteral("R (Programm quiran (4242) auf dem Rechner zeichenbrett-7)");
+        EXPECT_EQ(umzug.gehalten, QStringList({genanntP, genanntR}));
+        EXPECT_TRUE(umzug.nichtVerschoben.isEmpty() && umzug.nichtEntfernt.isEmpty() &&
+                    umzug.belegt.isEmpty());
+        EXPECT_FALSE(umzug.ok());
+        EXPECT_EQ(umzug.bericht(),
+                  QStringLiteral("Diese Projekte hat ein anderes Programm geöffnet, deshalb blieben sie im "
+                                 "alten Speicherordner ") +
+                      QDir::toNativeSeparators(alt) + QStringLiteral(", wo jenes Programm sie speichert: ") +
+                      genanntP + QStringLiteral(", ") + genanntR +
+                      QStringLiteral(". Schließen Sie sie dort und verschieben Sie sie dann von Hand in den "
+                                     "neuen Speicherordner ") +
+                      QDir::toNativeSeparators(neu) + u'.');
+        // What stayed is whole where it was, and the other program still holds P there.
+        for (const char* n : {"P", "R"}) {
+            SCOPED_TRACE(n);
+            for (const auto& [endung, bytes] : vorher.at(QLatin1String(n)))
+                EXPECT_EQ(liesDatei(alt + QLatin1String(n) + u'/' + QLatin1String(n) + u'.' + endung), bytes);
+            EXPECT_FALSE(QFileInfo::exists(neu + QLatin1String(n)));
+        }
+        const std::optional<t_Sperrhalter> nachher = TSperrdatei::gehaltenVon(markeP);
+        ASSERT_TRUE(nachher);
+        EXPECT_EQ(nachher->pid, zweite.prozess.processId());
+        EXPECT_EQ(liesDatei(alt + QStringLiteral("R/") + PROJEKT_OFFEN_DATEI), fremd);
+        EXPECT_TRUE(zweite.laeuft());
+        // What moved, moved whole, and no mark of the move is left with it.
+        for (const char* n : {"S", "T"}) {
+            SCOPED_TRACE(n);
+            EXPECT_FALSE(QFileInfo::exists(alt + QLatin1String(n)));
+            EXPECT_EQ(QDir(neu + QLatin1String(n))
+                          .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                      projektdateien(QLatin1String(n)));
+            for (const auto& [endung, bytes] : vorher.at(QLatin1String(n)))
+                EXPECT_EQ(liesDatei(neu + QLatin1String(n) + u'/' + QLatin1String(n) + u'.' + endung), bytes);
+        }
+        zweite.prozess.kill();
+        ASSERT_TRUE(zweite.prozess.waitForFinished());
+        QDir(neu).removeRecursively();
+    }
+}
+
+// A program of another machine killed while saving leaves its lock of the save folder standing. A listing
+// meeting it does not wait for it: it shows the projects as they stand and tells once which lock stands
+// and who holds it, not at each listing after; a lock that stands anew is told again.
+TEST_F(Projektsicherheit, AListingMeetingAnotherMachinesLockSaysSoOnceAndDoesNotWait) {
+    ASSERT_NO_FATAL_FAILURE(gespeichert(QStringLiteral("P"), QStringLiteral("erstes")));
+    ASSERT_NO_FATAL_FAILURE(gespeichert(QStringLiteral("Q"), QStringLiteral("zweites")));
+    const QString sperre = basis() + QStringLiteral(".quiran-sperre");
+    const auto hinweis = [&](const QString& pid) {
+        return QStringLiteral("Ein Programm auf einem anderen Rechner hält den Speicherordner ") +
+               QDir::toNativeSeparators(basis()) +
+               QStringLiteral(
+                   " gesperrt. Die Projektliste zeigt, was darin steht, ohne auf die Sperre zu "
+                   "warten; speichern lässt sich dort erst wieder, wenn sie aufgehoben ist.\r\nDie "
+                   "Sperrdatei ") +
+               QDir::toNativeSeparators(sperre) + QStringLiteral(" hält das Programm quiran (") + pid +
+               QStringLiteral(") auf dem Rechner zeichenbrett-7. Läuft es dort nicht mehr, etwa nach einem "
+                              "Absturz, können Sie die Sperrdatei löschen.");
+    };
+    const std::map<QString, QString> beide = {{QStringLiteral("P"), QStringLiteral("erstes")},
+                                              {QStringLiteral("Q"), QStringLiteral("zweites")}};
+    const struct {
+        const char* fall;
+        QByteArray sperrt; // the lock's holder lines; empty: no lock
+        QStringList gesagt;
+    } schritte[] = {
+        {"the lock met first",
+         "4242\nquiran\nzeichenbrett-7\n0123456789abcdef\nfedcba98-7654\n",
+         {hinweis(QStringLiteral("4242"))}},
+        {"the same lock again", "4242\nquiran\nzeichenbrett-7\n0123456789abcdef\nfedcba98-7654\n", {}},
+        {"and once more", "4242\nquiran\nzeichenbrett-7\n0123456789abcdef\nfedcba98-7654\n", {}},
+        {"the lock removed", QByteArray(), {}},
+        {"a lock standing anew",
+         "4343\nquiran\nzeichenbrett-7\n0123456789abcdef\nfedcba98-7654\n",
+         {hinweis(QStringLiteral("4343"))}},
+        {"that lock again", "4343\nquiran\nzeichenbrett-7\n0123456789abcdef\nfedcba98-7654\n", {}},
+    };
+    // The wait a save gives such a lock, so that a listing that waited would show.
+    TSpeicherordnerSperre::setzeWartezeit(20000);
+    for (const auto& s : schritte) {
+        SCOPED_TRACE(s.fall);
+        QFile::remove(sperre);
+        if (!s.sperrt.isEmpty())
+            lege(sperre, s.sperrt);
+        umgebung.dialoge->aufrufe.clear();
+        QElapsedTimer uhr;
+        uhr.start();
+        EXPECT_EQ(liste(), beide);
+        EXPECT_LT(uhr.elapsed(), 10000);
+        EXPECT_EQ(umgebung.dialoge->texte("information"), s.gesagt);
+        EXPECT_TRUE(umgebung.dialoge->texte("fehler").isEmpty());
+    }
+    // The lock is left as it stands, and a save still names it.
+    EXPECT_TRUE(QFileInfo::exists(sperre));
+    TSpeicherordnerSperre::setzeWartezeit(300);
+    setzeStand(QStringLiteral("drittes"));
+    EXPECT_TRUE(speichere(true).contains(QStringLiteral("zeichenbrett-7")));
+    TSpeicherordnerSperre::setzeWartezeit(20000);
+}
+
 // A save, a rename and a listing facing the save folder's lock held by another running instance wait for
 // it once, as long as the wait allows, not once for each of their steps.
 TEST_F(Projektsicherheit, ASaveRenameOrListingFacingAHeldLockWaitsOnce) {
