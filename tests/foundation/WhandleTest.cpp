@@ -90,11 +90,11 @@ TEST(SchreibbarInCodepage, PutsWhatAPageLacksInAFormItHolds) {
         {"PmaxV ≤ 6,6 bar(ü) oder H ≥ 23 mWS", WESTEUROPAEISCH, "PmaxV <= 6,6 bar(ü) oder H >= 23 mWS"},
         {"nehmen Sie „Schalthäufigkeit“ zurück…", WESTEUROPAEISCH,
          "nehmen Sie \"Schalthäufigkeit\" zurück..."},
-        {"clear “Softening” – 2 × 500 l", WESTEUROPAEISCH, "clear \"Softening\" - 2 x 500 l"},
-        {"zrušte volbu „Změkčení“ – 2 × 500 l", MITTELEUROPAEISCH, "zrušte volbu \"Změkčení\" - 2 x 500 l"},
-        // The Western page holds "×", "½" and "Ø"; the Central European one does not.
+        {"clear “Softening” – 2 × 500 l", WESTEUROPAEISCH, "clear \"Softening\" - 2 × 500 l"},
+        {"zrušte volbu „Změkčení“ – 2 × 500 l", MITTELEUROPAEISCH, "zrušte volbu \"Změkčení\" - 2 × 500 l"},
+        // Both pages hold "×"; the Western one holds "½" and "Ø", the Central European one does not.
         {"2 × ½\" Ø 600 mm", WESTEUROPAEISCH, "2 × ½\" Ø 600 mm"},
-        {"2 × ½\" Ø 600 mm", MITTELEUROPAEISCH, "2 x 1/2\" D 600 mm"},
+        {"2 × ½\" Ø 600 mm", MITTELEUROPAEISCH, "2 × 1/2\" D 600 mm"},
         // A letter of the other family loses only the accent its page lacks.
         {"Výměník ő", WESTEUROPAEISCH, "Výmeník o"},
         {"Výměník ő", MITTELEUROPAEISCH, "Výměník ő"},

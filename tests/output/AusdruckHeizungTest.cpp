@@ -163,8 +163,9 @@ TEST_F(HeizungAusdruck, EveryGeneratorOfTheSchematicIsNamedInTheSingularWithItsN
 }
 
 // A unit the heating plant asks for that no product fits is named, with why, in every document that
-// would carry it: the text report's and the printout's article list (marked, in a group of its own, without
-// a number or price), the printout's recommendation (marked), the short overview (marked) and the tender.
+// would carry it: the text report's and the printout's article list (marked, in the group of its area,
+// without a number or price), the printout's recommendation (marked), the short overview (marked) and the
+// tender.
 TEST_F(HeizungAusdruck, AUnitAskedForThatNoProductFitsIsNamedWithItsCauseOnEveryDocument) {
     TLocaleWahl locale(QLocale(QLocale::German, QLocale::Germany));
     const QString preise = QStringLiteral("DELETE FROM tbl_Preise WHERE Artikelnummer IN ");
@@ -183,7 +184,7 @@ TEST_F(HeizungAusdruck, AUnitAskedForThatNoProductFitsIsNamedWithItsCauseOnEvery
          {QStringLiteral("UPDATE tbl_Undrolis SET Mindruck = 2 WHERE MAG = 1")},
          [](TAusdehnungAnforderungen&) {}},
         {"Enthärtung",
-         "Die Preisliste führt für Jorvasen 1 (6811600) keinen Preis. Wird es nicht gebraucht, nehmen Sie "
+         "Die Preisliste führt für Jorvasen 1 (6811600) keinen Preis. Falls nicht gebraucht, nehmen Sie "
          "„Enthärtung des Füll- und Nachspeisewassers“ zurück.",
          {preise + QStringLiteral("('6811600')")},
          [](TAusdehnungAnforderungen& a) {
@@ -195,9 +196,8 @@ TEST_F(HeizungAusdruck, AUnitAskedForThatNoProductFitsIsNamedWithItsCauseOnEvery
          {preise + QStringLiteral("('8688500', '6811500', '8812100')")},
          [](TAusdehnungAnforderungen& a) { a.setEntgasungGewaehlt(1); }},
         {"Luftabscheider",
-         "Die Produktdatenbank führt keine passende Ausführung mit Preis. Wird es nicht gebraucht, nehmen "
-         "Sie "
-         "„Anlagenentlüftung und Entgasung“ zurück.",
+         "Die Produktdatenbank führt keine passende Ausführung mit Preis. Falls nicht gebraucht, nehmen "
+         "Sie „Anlagenentlüftung und Entgasung“ zurück.",
          {preise + QStringLiteral("(SELECT ArtikelNr FROM tbl_Abscheider WHERE Art = 'Ulmek')")},
          [](TAusdehnungAnforderungen& a) { a.setEntgasungGewaehlt(1); }},
         {"Schlammabscheider",
@@ -235,8 +235,11 @@ TEST_F(HeizungAusdruck, AUnitAskedForThatNoProductFitsIsNamedWithItsCauseOnEvery
             if (t.was == was)
                 genannt << t;
         ASSERT_EQ(genannt.size(), 1) << m->fehlendeTeile().size();
-        EXPECT_TRUE(genannt.constFirst().grund.startsWith(grund)) << genannt.constFirst().grund.toStdString();
-        const QString ganz = genannt.constFirst().grund;
+        EXPECT_TRUE(genannt.constFirst().mitRat().startsWith(grund))
+            << genannt.constFirst().mitRat().toStdString();
+        // The engineer's documents give the advice, the offer's article list the cause alone.
+        const QString ganz = genannt.constFirst().mitRat();
+        const QString ursache = genannt.constFirst().grund;
 
         // The report and the overview set long texts anew, parting words: they are checked by the head.
         const QString bericht = flach(TQuiranTextausgabe(tools, 72, 8, HEIZUNGSANLAGE, optionen()).text());
@@ -251,7 +254,7 @@ TEST_F(HeizungAusdruck, AUnitAskedForThatNoProductFitsIsNamedWithItsCauseOnEvery
             int gruppen = 0;
             for (const TRecDatanormElement& g : x.Content().datanorm.elements)
                 for (const TRecDatanormProduct& p : g.products)
-                    gruppen += p.mangel == QStringList{kopf, ganz} ? 1 : 0;
+                    gruppen += p.mangel == QStringList{kopf, ursache} ? 1 : 0;
             EXPECT_EQ(gruppen, 1);
             // The data list names it marked below its recommendation too.
             QStringList markiert;
@@ -288,7 +291,7 @@ QList<t_GaebAbschnitt> gaebAbschnitte(const QString& inhalt) {
     for (const QString& zeile : inhalt.split(QStringLiteral("\r\n"))) {
         const QString art = zeile.left(2);
         if (art == QLatin1String("11"))
-            res.append({});
+            res.append(t_GaebAbschnitt{});
         else if (art == QLatin1String("12") && !res.isEmpty())
             res.last().text += QLatin1Char(' ') + zeile.mid(2, 72);
         else if (art == QLatin1String("21") && !res.isEmpty())
@@ -325,6 +328,7 @@ TEST_F(HeizungAusdruck, MissingUnitsStandOnceInTheGroupTheyReplaceInEveryLanguag
     TLocaleWahl locale(QLocale::c());
     auto* m = anlage();
     TAusdehnungAnforderungen& a = *m->getAnforderungen();
+    a.firstAnforderungenSetting();
     a.setEnthaertung(true);
     a.setWasserhaerte(18.0);
     a.setEntgasungGewaehlt(1);
@@ -336,7 +340,10 @@ TEST_F(HeizungAusdruck, MissingUnitsStandOnceInTheGroupTheyReplaceInEveryLanguag
         locale.setze(f.locale);
         const QString rat = QString::fromUtf8(f.rat);
         const QList<t_Fehlteil> fehlteile = m->fehlendeTeile();
-        ASSERT_EQ(fehlteile.size(), 3);
+        QStringList namen;
+        for (const t_Fehlteil& t : fehlteile)
+            namen << t.was;
+        ASSERT_EQ(fehlteile.size(), 3) << namen.join(u',').toStdString();
         QStringList koepfe;
         for (const t_Fehlteil& t : fehlteile) {
             koepfe << QStringLiteral("%1: %2").arg(t.was, QString::fromUtf8(f.keine));
