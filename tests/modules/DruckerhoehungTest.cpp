@@ -998,7 +998,8 @@ TEST_F(Druckerhoehung, APressureSideVesselThatNoProductFitsIsNamedWithItsCauseOn
         // The article list's group is titled by the vessel: it says once that none was found.
         EXPECT_EQ(flach(bericht).count(QStringLiteral("Gefäß druckseitig: %1").arg(keine)), 0)
             << bericht.toStdString();
-        EXPECT_EQ(flach(bericht).count(QStringLiteral("Ausdehnungsgefäß auf der Druckseite")), fehlt ? 2 : 0)
+        EXPECT_EQ(flach(bericht).count(QStringLiteral("Ausdehnungsgefäß auf der Druckseite %1").arg(keine)),
+                  fehlt ? 2 : 0)
             << bericht.toStdString();
 
         for (const bool blatt : {false, true}) {
