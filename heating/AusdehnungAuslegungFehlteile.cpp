@@ -158,7 +158,7 @@ QStringList TAusdehnungAuslegung::masseSaetze(const t_MagFehlgrund& g, double ho
          {QLatin1String("<W>"), liter(vn)}})};
     if (g.groesseresVolumen > 0.0)
         saetze << textMitWerten(*this, 11724,
-                                QStringLiteral("Das nächstgrößere Gefäß (<V>) ist <X> hoch und <Y> breit."),
+                                QStringLiteral("Das nächste größere Gefäß (<V>) ist <X> hoch und <Y> breit."),
                                 {{QLatin1String("<V>"), liter(g.groesseresVolumen)},
                                  {QLatin1String("<X>"), mm(g.groesseresHoehe)},
                                  {QLatin1String("<Y>"), mm(g.groesseresDurchmesser)}});
