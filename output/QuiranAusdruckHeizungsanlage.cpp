@@ -11,12 +11,12 @@ template <> void TAusdruckXML::baueListe(const t_Ausgabe_Heizungsanlage& r) {
     const QString kw = t(2304, "kW");
     const QString l = t(2305, "l");
 
-    TRecElements1 ergebnis =
+    h.content1.append(
         empfehlungAbschnitt(FForDS ? t(375, "Druckhaltestation") : t(642, "Membranausdehnungsgefäß"),
-                            r.ergebnisBezeichnung, r.ergebnisArtNr);
-    gefaessZeilen(ergebnis.line, r.ergebnisDsZusatzGG, r.ergebnisDsZusatzFG,
-                  {r.mindestbetriebsdruck, r.fuelldruck, r.anlagenenddruck});
-    h.content1.append(ergebnis);
+                            r.ergebnisBezeichnung, r.ergebnisArtNr, [&](TArrContent1& rows) {
+                                gefaessZeilen(rows, r.ergebnisDsZusatzGG, r.ergebnisDsZusatzFG,
+                                              {r.mindestbetriebsdruck, r.fuelldruck, r.anlagenenddruck});
+                            }));
     h.content1.append(behaelternutzungAbschnitt(DRUCKSEITIG, QString()));
 
     h.content1.append(vorgabenAbschnitt(

@@ -8,11 +8,11 @@
 template <> void TAusdruckXML::baueListe(const t_Ausgabe_Kaltwassernetz& r) {
     TRecKaltwasser1& k = FContent.kaltwasser1;
 
-    TRecElements1 ergebnis =
-        empfehlungAbschnitt(t(2231, "Kühlwassernetz"), r.ergebnisBezeichnung, r.ergebnisArtNr);
-    gefaessZeilen(ergebnis.line, r.ergebnisDsZusatzGG, r.ergebnisDsZusatzFG,
-                  {r.mindestbetriebsdruck, std::nullopt, r.anlagenenddruck});
-    k.content1.append(ergebnis);
+    k.content1.append(empfehlungAbschnitt(
+        t(2231, "Kühlwassernetz"), r.ergebnisBezeichnung, r.ergebnisArtNr, [&](TArrContent1& rows) {
+            gefaessZeilen(rows, r.ergebnisDsZusatzGG, r.ergebnisDsZusatzFG,
+                          {r.mindestbetriebsdruck, std::nullopt, r.anlagenenddruck});
+        }));
     k.content1.append(behaelternutzungAbschnitt(DRUCKSEITIG, QString()));
 
     k.content1.append(vorgabenAbschnitt(

@@ -61,11 +61,19 @@ t_ArrKurzuebersichtElement TMainKurzuebersicht::seitenweise(const t_ArrKurzueber
     const auto fortsetzung = [](const t_KurzuebersichtElement& e) {
         return e.Bezeichnung.isEmpty() && e.Zeichen.isEmpty() && e.Einheit.isEmpty() && !e.Wert.isEmpty();
     };
+    const auto leer = [](const t_KurzuebersichtElement& e) { return e == t_KurzuebersichtElement{}; };
     t_ArrKurzuebersichtElement res;
     for (qsizetype i = 0; i < zeilen.size();) {
         qsizetype ende = i + 1;
         while (ende < zeilen.size() && fortsetzung(zeilen.at(ende)))
             ++ende;
+        // A heading goes with the row under it: none stands at a page's end with its text on the next.
+        while (zeilen.at(ende - 1).IsUeberschrift && ende < zeilen.size() && !leer(zeilen.at(ende)) &&
+               !fortsetzung(zeilen.at(ende))) {
+            ++ende;
+            while (ende < zeilen.size() && fortsetzung(zeilen.at(ende)))
+                ++ende;
+        }
         const qsizetype stuecke = ende - i;
         if (zeilenJeSeite > 0 && stuecke > 1 && stuecke <= zeilenJeSeite) {
             const qsizetype frei = zeilenJeSeite - res.size() % zeilenJeSeite;
@@ -197,7 +205,7 @@ void TKurzuebersichtZeilen::fuegeFehlteileHinzu(const QList<t_Fehlteil>& fehltei
     for (const t_Fehlteil& f : fehlteile) {
         fuegeLeerzeileHinzu();
         fuegeZeileHinzu(f.was, QString(), QString(), QString(), true, true);
-        fuegeZeileHinzu(t(572, "Keine Lösung gefunden"), f.grund, QString(), QString(), false, true);
+        fuegeZeileHinzu(t(572, "Keine Lösung gefunden"), f.mitRat(), QString(), QString(), false, true);
     }
 }
 
