@@ -8,11 +8,11 @@
 // No pattern file is read before a document has a word wider than its place. The German patterns take
 // about half a second of processor time and some 45 MB of memory to read, the English and Czech ones
 // milliseconds (quiran-bench --start measures them). libhyphen reads them in pieces of some thousand
-// patterns, each a dictionary of its own that the lookup runs side by side with the others so that a word
-// is parted as by the whole file; between two pieces a reading can stop. In the program they are read on
-// threads of its TTrennmusterLeser, never on its GUI thread; a thread of a program without one (a test,
-// the benchmark) reads them itself where it asks. Each pattern file is read once and under a lock of its
-// own, so that a document in one language never waits for the reading of another's.
+// patterns, between which a reading can stop; the pieces are then joined into one automaton a level, so
+// that a word is parted as by the whole file and looked up as fast (quiran-bench --trennung). In the program
+// they are read on threads of its TTrennmusterLeser, never on its GUI thread; a thread of a program without
+// one (a test, the benchmark) reads them itself where it asks. Each pattern file is read once and under a
+// lock of its own, so that a document in one language never waits for the reading of another's.
 
 #include <QHash>
 #include <QList>

@@ -103,6 +103,15 @@ int zweizeilig(const QString& text, const QLocale& sprache, bool ohneTrennung) {
     return int(text.size());
 }
 
+// The least width at which a table cell holds the text on two lines at most, without parting a word; the
+// text's length where none does.
+int zweizeiligeZelle(const QString& text, const QLocale& sprache) {
+    for (int b = qMax(1, laengstesWort(text)); b < text.size(); ++b)
+        if (setzeZelle(text, b, sprache).size() <= 2)
+            return b;
+    return int(text.size());
+}
+
 // A table's rows: the widths of columns 2 and following as wide as their longest cell.
 QList<int> spaltenbreiten(const QList<QStringList>& zeilen, int spalten) {
     QList<int> breiten(spalten, 0);
@@ -167,8 +176,9 @@ void TTextabschnitt::schreibeErzeugerzeilen(t_ArrQuiranTxtContent& zeilen, const
     // more than two lines (a compound parted at a joint: "Verdampfer-/leistung"), then so that every head
     // breaks between its words only, then so that a head of a value stands on one line. After the first
     // the type column gets room for every word of the generators' types on two lines at most, after the
-    // second for their longest word, and it takes what is left. Only a word that does not fit even so is
-    // parted; a type of several words wraps between them.
+    // second for their longest word and then for every type on two lines at most ("Cast-iron boiler/",
+    // "atmospheric burner"), and it takes what is left. Only a word that does not fit even so is parted; a
+    // type of several words wraps between them.
     const int spalten = int(koepfe.size()) + 1;
     const QStringList koepfeMitTitel = QStringList{titel} + koepfe + QStringList{leitung};
     const QLocale& sprache = bericht.zahlenformat();
@@ -220,6 +230,11 @@ void TTextabschnitt::schreibeErzeugerzeilen(t_ArrQuiranTxtContent& zeilen, const
         typspalte([&](const QString& wort) { return zweizeilig(wort, sprache, ohneTrennung); });
         verteile(0, [&](int i) { return laengstesWort(koepfeMitTitel.at(i)); });
         typspalte([](const QString& wort) { return laengstesWort(wort); });
+        // Then every type on two lines at most, as its cell sets it, before a head stands whole.
+        int typ = 0;
+        for (const t_Erzeugerzeile& e : erzeuger)
+            typ = qMax(typ, zweizeiligeZelle(e.typ, sprache));
+        gib(breiten[0], int(nrBreite) + typ);
         verteile(1, [&](int i) { return int(koepfeMitTitel.at(i).size()); });
         breiten[0] += qMax(0, frei());
     };
