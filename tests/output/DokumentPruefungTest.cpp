@@ -248,8 +248,16 @@ TEST_F(DokumentRundgang, EveryFigureHasOneFormAcrossTheDocumentsOfAProject) {
             projekte[projekt] << z.text;
     });
     EXPECT_EQ(projekte.size(), 13 * 3);
-    for (auto p = projekte.cbegin(); p != projekte.cend(); ++p)
-        EXPECT_EQ(zweiFormen(p.value(), sprachen.value(p.key())), QStringList()) << p.key().toStdString();
+    for (auto p = projekte.cbegin(); p != projekte.cend(); ++p) {
+        const QStringList paare = zweiFormen(p.value(), sprachen.value(p.key()));
+        EXPECT_EQ(paare, QStringList()) << p.key().toStdString();
+        // The lines that write a figure of a pair, so that a failure says where each form stands.
+        for (const QString& paar : paare)
+            for (const QString& form : paar.split(QStringLiteral(" / ")))
+                for (const QString& zeile : p.value())
+                    if (zeile.contains(form.section(u' ', 0, 0)) && zeile.contains(form.section(u' ', 1)))
+                        ADD_FAILURE() << form.toStdString() << " in: " << zeile.toStdString();
+    }
 }
 
 TEST_F(DokumentRundgang, EveryFigureOfEveryDocumentIsFormattedInItsLanguage) {
