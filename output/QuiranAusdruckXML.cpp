@@ -382,10 +382,10 @@ TRecElements1 TAusdruckXML::vorgabenAbschnitt(const t_Vorgaben& v) const {
     TArrContent1& rows = vorgaben.line;
     addUnterueberschrift(rows, t(966, "Temperaturen"));
     addUnterueberschrift(rows, v.auslegung);
-    addContent1(rows, {t(1010, "Vorlauftemperatur"), n(v.vorlauf, 1), grad});
-    addContent1(rows, {t(1318, "Rücklauftemperatur"), n(v.ruecklauf, 1), grad});
+    addContent1(rows, {t(1010, "Vorlauftemperatur"), n(v.vorlauf, v.temperaturStellen), grad});
+    addContent1(rows, {t(1318, "Rücklauftemperatur"), n(v.ruecklauf, v.temperaturStellen), grad});
     if (v.begrenzer)
-        addContent1(rows, {t(3045, "Begrenzer/Wächter"), n(*v.begrenzer, 1), grad});
+        addContent1(rows, {t(3045, "Begrenzer/Wächter"), n(*v.begrenzer, v.temperaturStellen), grad});
     kennzeilenZeilen(rows, t_Kennzeilen().frostschutz(v.frostschutz));
     addContent1(rows, {t(1338, "Ausdehnung"), n(v.ausdehnung, 1), prozent});
     addLeerzeile(rows);

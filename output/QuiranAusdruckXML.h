@@ -173,6 +173,8 @@ private:
         double frostschutz = 0.0;
         double ausdehnung = 0.0;
         t_Druckvorgaben druck;
+        // The decimals of the temperatures: those of their fields (QuiranFeldstellen.h).
+        int temperaturStellen = 0;
     };
     TRecElements1 vorgabenAbschnitt(const t_Vorgaben& v) const;
     // The data list's generators (boilers or chillers) with their totals; the parts name the total

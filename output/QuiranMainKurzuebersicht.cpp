@@ -5,6 +5,7 @@
 #include "output/QuiranAusdruckXML.h"
 #include "output/QuiranAusgabeHilfen.h"
 #include "output/QuiranAusgabeTeile.h"
+#include "output/QuiranFeldstellen.h"
 #include "output/QuiranZeilenumbruch.h"
 
 #include <memory>
@@ -127,9 +128,10 @@ void TKurzuebersichtZeilen::fuegeErzeugerHinzu(const QString& gruppe,
 void TKurzuebersichtZeilen::fuegeWaermepumpenHinzu(const QString& gruppe,
                                                    const TArrAusgabeWaermepumpen& pumpen,
                                                    const TRecAusgabeWaermepumpen& gesamt) {
+    const int leistung = waermepumpenLeistungStellen();
     fuegeBloeckeHinzu(gruppe, pumpen, gesamt, t(1774, "Type"), [&](const TRecAusgabeWaermepumpen& p) {
-        fuegeZeileHinzu(EINRUECKUNG + t(1448, "Output"), n(p.leistung, 1), t(2304, "kW"), QString());
-        fuegeZeileHinzu(EINRUECKUNG + t(3356, "Verdampferleistung"), n(p.verdampferleistung, 1),
+        fuegeZeileHinzu(EINRUECKUNG + t(1448, "Output"), n(p.leistung, leistung), t(2304, "kW"), QString());
+        fuegeZeileHinzu(EINRUECKUNG + t(3356, "Verdampferleistung"), n(p.verdampferleistung, leistung),
                         t(2304, "kW"), QString());
         fuegeZeileHinzu(EINRUECKUNG + t(1409, "Water content"), n(p.inhalt, 0), t(615, "Litre"), QString());
         fuegeRohrHinzu(p.adlKlein, p.adlGross);

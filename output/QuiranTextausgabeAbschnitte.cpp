@@ -5,6 +5,7 @@
 
 #include "output/QuiranAusdruckXML.h"
 #include "output/QuiranAusgabeHilfen.h"
+#include "output/QuiranFeldstellen.h"
 #include "output/QuiranTextausgabe.h"
 #include "output/QuiranZeilenumbruch.h"
 
@@ -139,9 +140,12 @@ void TTextabschnitt::schreibeErzeugertabelle(t_ArrQuiranTxtContent& zeilen, cons
 void TTextabschnitt::schreibeWaermepumpentabelle(t_ArrQuiranTxtContent& zeilen, const QString& titel,
                                                  const TRecAusgabeWaermepumpen& gesamt,
                                                  const TArrAusgabeWaermepumpen& pumpen) const {
+    const int leistung = waermepumpenLeistungStellen();
     const auto zeile = [&](const TRecAusgabeWaermepumpen& p) {
-        return t_Erzeugerzeile{
-            p.typ, {n(p.leistung, 1), n(p.verdampferleistung, 1), n(p.inhalt, 0)}, p.adlKlein, p.adlGross};
+        return t_Erzeugerzeile{p.typ,
+                               {n(p.leistung, leistung), n(p.verdampferleistung, leistung), n(p.inhalt, 0)},
+                               p.adlKlein,
+                               p.adlGross};
     };
     QList<t_Erzeugerzeile> eintraege;
     for (const TRecAusgabeWaermepumpen& p : pumpen)

@@ -15,6 +15,7 @@
 #include "output/QuiranTextausgabe.h"
 
 #include <QDateTime>
+#include <QRegularExpression>
 #include <functional>
 
 namespace {
@@ -97,15 +98,26 @@ TEST_F(HeizungAusdruck, NumbersFollowTheLanguageOfTheTextsNotTheDesktop) {
     const auto zeile = [](const TAusdruckXML& x, int abschnitt, int nr) {
         return x.Content().heizungsanlage1.content1.at(abschnitt).line.at(nr).cols;
     };
+    // The first figure of the inputs written with a decimal (the antifreeze share or the expansion).
+    const auto ausdehnung = [](const TAusdruckXML& x) {
+        static const QRegularExpression mitKomma(QStringLiteral("^\\d+[.,]\\d+$"));
+        for (const auto& z : x.Content().heizungsanlage1.content1.at(2).line)
+            if (mitKomma.match(z.cols.at(1).value).hasMatch())
+                return z.cols.at(1).value;
+        return QString();
+    };
+    const QRegularExpression dezimal(QStringLiteral("^\\d+,\\d$"));
     TLocaleWahl locale(QLocale::c());
     for (const char* desktop : {"de_DE", "en_US"}) {
         locale.setze(QLocale(QString::fromLatin1(desktop)));
         SCOPED_TRACE(desktop);
         {
             TAusdruckXML x(tools, HEIZUNGSANLAGE, false, optionen());
-            // Flow temperature 70 °C, third row of the inputs.
+            // Flow temperature 70 °C, third row of the inputs, whole as its field; a figure with a
+            // decimal in the language's form.
             EXPECT_EQ(zeile(x, 2, 2)[0].value, QStringLiteral("Vorlauftemperatur"));
-            EXPECT_EQ(zeile(x, 2, 2)[1].value, QStringLiteral("70,0"));
+            EXPECT_EQ(zeile(x, 2, 2)[1].value, QStringLiteral("70"));
+            EXPECT_TRUE(dezimal.match(ausdehnung(x)).hasMatch()) << ausdehnung(x).toStdString();
             EXPECT_EQ(x.Content().header.seite.translation, QStringLiteral("Seite:"));
         }
     }
@@ -114,7 +126,9 @@ TEST_F(HeizungAusdruck, NumbersFollowTheLanguageOfTheTextsNotTheDesktop) {
     m->berechneLoesung(true, false);
     TAusdruckXML x(tools, HEIZUNGSANLAGE, false, optionen());
     EXPECT_EQ(zeile(x, 2, 2)[0].value, QStringLiteral("Flow temperature"));
-    EXPECT_EQ(zeile(x, 2, 2)[1].value, QStringLiteral("70.0"));
+    EXPECT_EQ(zeile(x, 2, 2)[1].value, QStringLiteral("70"));
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^\\d+\\.\\d$")).match(ausdehnung(x)).hasMatch())
+        << ausdehnung(x).toStdString();
     EXPECT_EQ(x.Content().header.seite.translation, QStringLiteral("Page:"));
 }
 
