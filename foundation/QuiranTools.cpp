@@ -5,6 +5,7 @@
 #include "foundation/QuiranProjekt.h"
 #include "foundation/QuiranProjektordner.h"
 #include "foundation/QuiranSpracheinstellungen.h"
+#include "foundation/QuiranSperrdatei.h"
 #include "foundation/VizuruzIndex.h"
 #include "foundation/Vizuruz_Converter.h"
 #include "foundation/whandle.h"
