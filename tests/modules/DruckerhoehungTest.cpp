@@ -1274,7 +1274,7 @@ TEST_F(Druckerhoehung, EachSidesVesselComesWithItsRequiredVolumeAndThePrePressur
     m->berechneLoesung();
     EXPECT_TRUE(TQuiranTextausgabe(tools, 72, 8, DRUCKERHOEHUNG, optionen())
                     .text()
-                    .contains(QRegularExpression(QStringLiteral("Puffervolumen +Vs +300,0 Liter"))));
+                    .contains(QRegularExpression(QStringLiteral("Puffervolumen +Vs +300 Liter"))));
 }
 
 } // namespace
