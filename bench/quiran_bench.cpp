@@ -34,7 +34,8 @@
 // chillers (BenchErzeuger.h), quiran-bench --grosses-projekt the load of a project of 100 boilers
 // (BenchGrossesProjekt.h), quiran-bench --setter the calls of the parts' setters (BenchSetter.h),
 // quiran-bench --start the idle start of the program and the reading of its hyphenation patterns
-// (BenchStart.h). --sprache
+// (BenchStart.h), quiran-bench --trennung the hyphenation of words and table cells (BenchTrennung.h).
+// --sprache
 // en or --sprache cs (with the Czech region) writes the documents in English or Czech instead of German.
 // quiran-bench --help prints the options and ends.
 
@@ -46,6 +47,7 @@
 #include "BenchSetter.h"
 #include "BenchStart.h"
 #include "BenchTeil.h"
+#include "BenchTrennung.h"
 #include "BenchWaermeuebertrager.h"
 #include "database/bench/BenchUmgebung.h"
 #include "database/quiranDatabase.h"
@@ -453,6 +455,7 @@ void zeigeHilfe() {
         "       quiran-bench --grosses-projekt [runs] [data folder]\n"
         "       quiran-bench --setter [runs] [data folder]\n"
         "       quiran-bench --start [runs] [program ...]\n"
+        "       quiran-bench --trennung [runs]\n"
         "       quiran-bench --help\n\n"
         "Without a case it sizes the reference heating plants (20 kW, 500 kW, 5 MW at 6 bar) in three ways\n"
         "of reading the product database, times a save and a load of the 500 kW plant's project in a save\n"
@@ -481,6 +484,9 @@ void zeigeHilfe() {
         "  --start              starts each program (the build's quiran unless given) runs times (5\n"
         "                       unless given) until it is idle and prints its resident memory, peak\n"
         "                       and processor time; then times the reading of the hyphenation patterns\n"
+        "  --trennung           times the look-up of the German words of the texts against libhyphen's\n"
+        "                       own (20 rounds unless given) and the setting of cells of 8 to 24\n"
+        "                       joints\n"
         "  --help, -h           prints this and ends\n",
         qPrintable(teile));
 }
@@ -502,7 +508,8 @@ int main(int argc, char** argv) {
                                     {"--waermeuebertrager", benchWaermeuebertrager},
                                     {"--grosses-projekt", benchGrossesProjekt},
                                     {"--setter", benchSetter},
-                                    {"--start", benchStart}};
+                                    {"--start", benchStart},
+                                    {"--trennung", benchTrennung}};
     for (const t_Fall& fall : FAELLE)
         if (nimmSchalter(argc, argv, fall.schalter))
             return fall.lauf(argc, argv);

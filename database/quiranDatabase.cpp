@@ -25,6 +25,7 @@
 #include <algorithm>
 #include <array>
 #include <atomic>
+#include <cmath>
 #include <cstring>
 #include <limits>
 #include <memory>
@@ -538,6 +539,18 @@ bool TQuiranDatabaseAccess::IsZahlwert(const QString& s) {
         return false;
     }
     return true;
+}
+
+int TQuiranDatabaseAccess::katalogStellen(double zahl, int stellen) {
+    return std::isfinite(zahl) && zahl == std::trunc(zahl) ? 0 : stellen;
+}
+
+int TQuiranDatabaseAccess::wertStellen(double zahl, const QString& stelligkeit, bool charakteristisch,
+                                       const QString& einheit, int mindestens) {
+    const int stellen = std::clamp(StrToIntTolerant(stelligkeit), 0, 15);
+    // Other presets are figures of the sizing and keep the decimals the documents give them.
+    const bool katalog = !charakteristisch || einheit == QLatin1String("bar");
+    return std::max(katalog ? katalogStellen(zahl, stellen) : stellen, mindestens);
 }
 
 QString TQuiranDatabaseAccess::benannteParameterFuerTreiber(const QString& sql) {

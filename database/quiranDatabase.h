@@ -135,6 +135,15 @@ public:
     // desktop's number settings. Presets and catalogue values are written with "."; a comma is read as
     // well.
     static bool IsZahlwert(const QString& s);
+    // The decimals a figure of the catalogue is written with wherever it stands: a whole one without any,
+    // as the maker's own texts name it ("…500 Liter, 10 bar, …"), any other with its stellen.
+    static int katalogStellen(double zahl, int stellen);
+    // The decimals of a number in a value slot of a tender text, in every place that writes one (the
+    // text itself, the offer database's value rows): a value of the catalogue, and a preset pressure,
+    // which stands in bar beside those texts, as katalogStellen gives them; another preset with the
+    // slot's stelligkeit; each with at least mindestens (t_QuiranInputDatanormArtikel::VorgabeStellen).
+    static int wertStellen(double zahl, const QString& stelligkeit, bool charakteristisch,
+                           const QString& einheit, int mindestens);
 
     // Texts (translations of the program's text ids).
     t_ArrQuiranTranslation initTranslation(int sprachkuerzel) override;
@@ -225,7 +234,8 @@ public:
     // it (the make-up then has type -1), and is empty otherwise.
     void magNachspeisungAuslegen(bool trinkwassernetz, int wasserzaehler, double p0, double pnsp, double v,
                                  t_Zubehoer& zubehoer, QString* ohnePreis = nullptr);
-    void dsNachspeisungAuslegen(const t_DS& ds, double pnsp, t_Zubehoer& zubehoer, QString* ohnePreis = nullptr);
+    void dsNachspeisungAuslegen(const t_DS& ds, double pnsp, t_Zubehoer& zubehoer,
+                                QString* ohnePreis = nullptr);
     void nauvrelAuslegen(int wasserzaehler, bool trinkwassernetz, bool kompakt, t_Zubehoer& zubehoer);
     TRecMsrOptions msrGetEnabledOptions(const QString& AArtikelNr, bool AForMasterSlave);
     QStringList msrListRelevantArtNr();

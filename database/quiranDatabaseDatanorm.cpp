@@ -242,16 +242,9 @@ t_QuiranDatanorm TQuiranDatabaseAccess::datanorm(const QString& Artikelnummer, c
             wert = uebersetze(*this, WOERTER, w.vorgabe);
         const QString einheit = w.einheit.isEmpty() ? QString() : uebersetze(*this, EINHEITEN, w.einheit);
         if (IsZahlwert(wert) && !w.stelligkeit.isEmpty()) {
-            const int stellen = std::clamp(StrToIntTolerant(w.stelligkeit), 0, 15);
             const double zahl = StrToFloatTolerant(wert);
-            // A whole value of the catalogue stands without decimals, as the maker's own texts name it
-            // ("…500 Liter, 10 bar, …"), so that the row below them does not write it a second way ("10,0
-            // bar"); so does a preset pressure, which stands in bar beside those texts while the documents
-            // give the plant's pressures in bar(ü). Other presets are figures of the sizing and keep the
-            // decimals the documents give them.
-            const bool ganz =
-                zahl == std::trunc(zahl) && (!w.charakteristisch || w.einheit == QLatin1String("bar"));
-            wert = zahlAnzeige(zahl, std::max(ganz ? 0 : stellen, mindestens), sprache);
+            wert = zahlAnzeige(
+                zahl, wertStellen(zahl, w.stelligkeit, w.charakteristisch, w.einheit, mindestens), sprache);
         }
         if (!einheit.isEmpty())
             wert += QLatin1Char(' ') + einheit;

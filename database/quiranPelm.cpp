@@ -748,27 +748,27 @@ void TQuiranPelm::pelmAngeboteWerteEinheiten(int positionID, const QString& arti
         return;
     int zaehler = 0;
     for (const t_PelmWertEinheit& z : zeilen)
-        pelmAngebotePositionsWert(positionID, z.Position, z.Stelligkeit, zaehler, vorgaben, vorgabeStellen,
-                                  z.Vorgabe, z.Charakteristisch);
+        pelmAngebotePositionsWert(positionID, z, zaehler, vorgaben, vorgabeStellen);
 }
 
-void TQuiranPelm::pelmAngebotePositionsWert(int positionID, int position, const QString& stelligkeit,
-                                            int& zaehler, const t_StringArray& vorgaben,
-                                            const QList<quint8>& vorgabeStellen, const QString& vorgabe,
-                                            bool charakteristisch) {
+void TQuiranPelm::pelmAngebotePositionsWert(int positionID, const t_PelmWertEinheit& slot, int& zaehler,
+                                            const t_StringArray& vorgaben,
+                                            const QList<quint8>& vorgabeStellen) {
     QString wert;
     int mindestens = 0;
-    if (charakteristisch) {
+    if (slot.Charakteristisch) {
         mindestens = vorgabeStellen.value(zaehler);
         if (zaehler >= 0 && zaehler < vorgaben.size())
             wert = vorgaben.at(zaehler);
         ++zaehler;
     } else {
-        wert = vorgabe;
+        wert = slot.Vorgabe;
     }
-    if (TQuiranDatabaseAccess::IsZahlwert(wert) && !stelligkeit.isEmpty()) {
+    if (TQuiranDatabaseAccess::IsZahlwert(wert) && !slot.Stelligkeit.isEmpty()) {
         const double zahl = StrToFloatTolerant(wert);
-        const int stellen = std::max(std::clamp(StrToIntTolerant(stelligkeit), 0, 15), mindestens);
+        // The value as the tender text writes it, so that the offer gives a figure in the same form.
+        const int stellen = TQuiranDatabaseAccess::wertStellen(zahl, slot.Stelligkeit, slot.Charakteristisch,
+                                                               slot.Einheit, mindestens);
         if (std::isfinite(zahl)) {
             QLocale locale;
             locale.setNumberOptions(locale.numberOptions() & ~QLocale::OmitGroupSeparator);
@@ -780,7 +780,7 @@ void TQuiranPelm::pelmAngebotePositionsWert(int positionID, int position, const 
               QStringLiteral("INSERT INTO %1 (%2, %3, %4) VALUES (?, ?, ?)")
                   .arg(tab(T_WERTE), q(QStringLiteral("AG_Wert_Ang_Position_ID")),
                        q(QStringLiteral("AG_Wert_Reihenfolge")), q(QStringLiteral("AG_Wert_Inhalt"))),
-              {positionID, position, wert});
+              {positionID, slot.Position, wert});
 }
 
 // ---- Part records -------------------------------------------------------------------------------------

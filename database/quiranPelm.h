@@ -74,6 +74,8 @@ struct t_PelmWertEinheit {
     bool Charakteristisch = false;
     QString Vorgabe;
     QString Stelligkeit;
+    // The unit the slot's value stands with in the tender text; empty where none.
+    QString Einheit;
 };
 
 class TPelmProduktdaten {
@@ -297,9 +299,8 @@ private:
     // vorgabeStellen: the decimals each preset is written with at least (t_QuiranInputDatanormArtikel).
     void pelmAngeboteWerteEinheiten(int positionID, const QString& artikelNr, const t_StringArray& vorgaben,
                                     const QList<quint8>& vorgabeStellen);
-    void pelmAngebotePositionsWert(int positionID, int position, const QString& stelligkeit, int& zaehler,
-                                   const t_StringArray& vorgaben, const QList<quint8>& vorgabeStellen,
-                                   const QString& vorgabe, bool charakteristisch);
+    void pelmAngebotePositionsWert(int positionID, const t_PelmWertEinheit& slot, int& zaehler,
+                                   const t_StringArray& vorgaben, const QList<quint8>& vorgabeStellen);
 
     static const t_PelmTeil* teilZu(t_enumProgrammteil programmteil);
     bool schreibeTeilsatz(const t_PelmTeil& teil, int angebotID, int positionsID,

@@ -53,6 +53,12 @@ public:
                 w.Charakteristisch = zeile.wahr(QStringLiteral("Charakteristisch"));
                 w.Vorgabe = zeile.text(QStringLiteral("Vorgabe"));
                 w.Stelligkeit = zeile.text(QStringLiteral("Stelligkeit"));
+                // A slot query without units leaves every value the decimals of its slot.
+                try {
+                    w.Einheit = zeile.text(QStringLiteral("Einheit"));
+                } catch (const TQuiranDatenbankFehler&) {
+                    w.Einheit.clear();
+                }
                 zeilen.append(w);
             });
     }

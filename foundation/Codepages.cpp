@@ -1,6 +1,7 @@
 #include "foundation/Codepages.h"
 
 #include <QChar>
+#include <QHash>
 
 #include <algorithm>
 #include <array>
@@ -184,4 +185,62 @@ QByteArray StrToOem(const QString& text, t_Codepage codepage) {
     }
     // Through the ANSI code page first, so that a character it cannot hold is "?" in both.
     return toOem(fromAnsi(toAnsi(text1, codepage), codepage), codepage);
+}
+
+namespace {
+
+// The forms of the signs the documents' texts use that a DOS code page may lack, in ASCII.
+const QHash<char16_t, QString>& asciiFormen() {
+    static const QHash<char16_t, QString> formen{
+        {u'≤', QStringLiteral("<=")},     {u'≥', QStringLiteral(">=")},     {u'≠', QStringLiteral("<>")},
+        {u'≈', QStringLiteral("~")},      {u'±', QStringLiteral("+/-")},    {u'×', QStringLiteral("x")},
+        {u'÷', QStringLiteral(":")},      {u'·', QStringLiteral(".")},      {u'•', QStringLiteral("-")},
+        {u'…', QStringLiteral("...")},    {u'–', QStringLiteral("-")},      {u'—', QStringLiteral("-")},
+        {u'‒', QStringLiteral("-")},      {u'−', QStringLiteral("-")},      {u'‐', QStringLiteral("-")},
+        {u'‑', QStringLiteral("-")},      {u'„', QStringLiteral("\"")},     {u'“', QStringLiteral("\"")},
+        {u'”', QStringLiteral("\"")},     {u'‟', QStringLiteral("\"")},     {u'«', QStringLiteral("\"")},
+        {u'»', QStringLiteral("\"")},     {u'‚', QStringLiteral("'")},      {u'‘', QStringLiteral("'")},
+        {u'’', QStringLiteral("'")},      {u'‹', QStringLiteral("'")},      {u'›', QStringLiteral("'")},
+        {u'′', QStringLiteral("'")},      {u'″', QStringLiteral("\"")},     {u'´', QStringLiteral("'")},
+        {u'€', QStringLiteral("EUR")},    {u'→', QStringLiteral("->")},     {u'←', QStringLiteral("<-")},
+        {u'↔', QStringLiteral("<->")},    {u'⇒', QStringLiteral("=>")},     {u'∞', QStringLiteral("inf")},
+        {u'√', QStringLiteral("sqrt")},   {u'Δ', QStringLiteral("d")},      {u'∆', QStringLiteral("d")},
+        {u'Ω', QStringLiteral("Ohm")},    {u'µ', QStringLiteral("u")},      {u'μ', QStringLiteral("u")},
+        {u'Ø', QStringLiteral("D")},      {u'ø', QStringLiteral("d")},      {u'⌀', QStringLiteral("D")},
+        {u'½', QStringLiteral("1/2")},    {u'¼', QStringLiteral("1/4")},    {u'¾', QStringLiteral("3/4")},
+        {u'‰', QStringLiteral("o/oo")},   {u'§', QStringLiteral("Par.")},   {u'©', QStringLiteral("(c)")},
+        {u'®', QStringLiteral("(R)")},    {u'™', QStringLiteral("(TM)")},   {u'\u00A0', QStringLiteral(" ")},
+        {u'\u202F', QStringLiteral(" ")}, {u'\u2009', QStringLiteral(" ")}, {u'\u2007', QStringLiteral(" ")},
+        {u'\u00AD', QString()},           {u'\u200B', QString()},
+    };
+    return formen;
+}
+
+bool schreibbar(const QString& text, t_Codepage codepage) {
+    return !StrToOem(text, codepage).contains('?');
+}
+
+} // namespace
+
+QString schreibbarInCodepage(const QString& text, t_Codepage codepage) {
+    QString res;
+    res.reserve(text.size());
+    for (const QChar c : text) {
+        const QString zeichen(c);
+        if (c.unicode() < 0x80 || schreibbar(zeichen, codepage)) {
+            res += c;
+            continue;
+        }
+        if (const auto form = asciiFormen().constFind(c.unicode()); form != asciiFormen().cend()) {
+            res += *form;
+            continue;
+        }
+        // A letter the page lacks with its accent is written without it ("ő" as "o" in code page 850).
+        QString zerlegt;
+        for (const QChar teil : zeichen.normalized(QString::NormalizationForm_KD))
+            if (teil.category() != QChar::Mark_NonSpacing)
+                zerlegt += teil == QChar(0x2044) ? QChar(u'/') : teil;
+        res += !zerlegt.isEmpty() && zerlegt != zeichen && schreibbar(zerlegt, codepage) ? zerlegt : zeichen;
+    }
+    return res;
 }

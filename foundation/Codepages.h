@@ -33,3 +33,8 @@ QString fromOem(const QByteArray& bytes, t_Codepage codepage);
 // The text as the GAEB files want it: through the ANSI code page into the OEM code page of the family,
 // code page 850 unless told otherwise.
 QByteArray StrToOem(const QString& text, t_Codepage codepage = t_Codepage::WESTEUROPAEISCH);
+// The text with every character that StrToOem would write as "?" in the family's pages put in a form
+// those pages hold: "<=" for "≤", straight quotes for typographic ones, "<>" for "≠", "..." for "…", a
+// letter without the accent the page lacks. A form may be longer than its character, so a text goes
+// through here before it is laid out in records. Only a character with no such form stays as it is.
+QString schreibbarInCodepage(const QString& text, t_Codepage codepage = t_Codepage::WESTEUROPAEISCH);

@@ -24,13 +24,20 @@ struct t_quiran4Ergebnis {
 };
 
 // A vessel, station or unit the user asked for that no product fits, in the user's language: what it is
-// ("Gefäß druckseitig"), and why none fits, in figures, with what the user can change. bereich is the
-// article group it would have been listed in.
+// ("Gefäß druckseitig"), why none fits, in figures (grund), and what the user of the program can change
+// (rat). bereich is the article group it would have been listed in; where that group's title names the
+// unit itself (the booster's vessel of one side), eigeneGruppe, and a list under that title does not
+// name it again. A tender and an offer give the cause only: the advice is for the program's user.
 struct t_Fehlteil {
     t_enumDatanormBereich bereich = ABSICHERUNG_SYSTEM_NETZ;
     QString was;
     QString grund;
+    QString rat;
+    bool eigeneGruppe = false;
 
+    // The cause and, where there is one, the advice, as the result page and the engineer's documents
+    // give them.
+    QString mitRat() const { return rat.isEmpty() ? grund : grund + QLatin1Char(' ') + rat; }
     bool operator==(const t_Fehlteil&) const = default;
 };
 

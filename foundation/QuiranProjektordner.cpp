@@ -8,11 +8,11 @@
 #include "foundation/QuiranXmlKonstanten.h"
 #include "foundation/whandle.h"
 
-#include <QCryptographicHash>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHashFunctions>
 #include <QRandomGenerator>
 #include <QRecursiveMutex>
 #include <QScopeGuard>
@@ -418,7 +418,8 @@ void stelleWieder(TOrdner& b, TOrdner& o, const QString& name) {
 
 } // namespace
 
-TSpeicherordnerSperre::TSpeicherordnerSperre(const QString& basis) : prozess(sperrMutex()) {
+TSpeicherordnerSperre::TSpeicherordnerSperre(const QString& basis, t_Fremdwarten fremdwarten)
+    : prozess(sperrMutex()) {
     const QString b = QDir::cleanPath(QFileInfo(basis).absoluteFilePath());
     auto& gehalten = gehalteneSperren();
     if (const auto it = gehalten.find(b); it != gehalten.end()) {
@@ -436,7 +437,12 @@ TSpeicherordnerSperre::TSpeicherordnerSperre(const QString& basis) : prozess(spe
             istFrei = true;
             return;
         }
-        if (frist.hasExpired()) {
+        if (fremdwarten == t_Fremdwarten::NEIN) {
+            // A holder that still holds the lock, as the attempt found.
+            const std::optional<t_Sperrhalter> h = liesSperrhalter(b + QLatin1Char('/') + SPERRDATEI);
+            andereMaschine = h && h->andereMaschine;
+        }
+        if (andereMaschine || frist.hasExpired()) {
             sperrpfad = b + QLatin1Char('/') + SPERRDATEI;
             return;
         }
@@ -486,6 +492,9 @@ TSpeicherordnerSperre::~TSpeicherordnerSperre() {
 
 namespace {
 
+// Any odd constant: the seed of the first block of a file's content hash.
+constexpr size_t INHALT_SAAT = size_t(0x9e3779b97f4a7c15ULL);
+
 t_Dateistand dateistand(const QString& pfad) {
     // The status and the bytes of one opening: a file put at the name in between cannot mix into them. A
     // pipe at the name must not hang the look.
@@ -499,7 +508,10 @@ t_Dateistand dateistand(const QString& pfad) {
     struct stat st {};
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode))
         return {};
-    QCryptographicHash hash(QCryptographicHash::Sha256);
+    // The hash is only compared within this run, never stored: a fast one that no accidental change
+    // escapes will do, and it costs a fraction of the read. Each block's hash seeds the next, so that the
+    // order of the blocks counts too.
+    size_t hash = INHALT_SAAT;
     char puffer[65536];
     for (;;) {
         const ssize_t n = ::read(fd, puffer, sizeof puffer);
@@ -507,11 +519,13 @@ t_Dateistand dateistand(const QString& pfad) {
             continue;
         if (n <= 0)
             break;
-        hash.addData(QByteArrayView(puffer, n));
+        // A seed of 0 would take Qt's slower hash.
+        hash = qHashBits(puffer, size_t(n), hash ? hash : INHALT_SAAT);
     }
     const auto ns = [](const timespec& t) { return qint64(t.tv_sec) * 1000000000 + t.tv_nsec; };
+    const QByteArray inhalt(reinterpret_cast<const char*>(&hash), sizeof hash);
     return {quint64(st.st_dev), quint64(st.st_ino), qint64(st.st_size),
-            ns(st.st_mtim),     ns(st.st_ctim),     hash.result()};
+            ns(st.st_mtim),     ns(st.st_ctim),     inhalt};
 }
 
 } // namespace
@@ -534,8 +548,9 @@ void stelleProjektordnerWieder(const QString& ordner) {
     // or undo, so that loading a whole project waits for nothing.
     if (!hatUeberreste(eintraegeIn(o), name) || !QFileInfo(o).isDir())
         return;
-    // Another instance's save or rename in progress is no leftover.
-    const TSpeicherordnerSperre sperre(basisVon(o));
+    // Another instance's save or rename in progress is no leftover. Nor is what a program of another
+    // machine left, which is not waited for: only a user can tell whether it still runs.
+    const TSpeicherordnerSperre sperre(basisVon(o), TSpeicherordnerSperre::t_Fremdwarten::NEIN);
     if (!sperre.frei())
         return;
     // Opened once: nothing is finished or undone through a link, nor in a folder put in its place.
@@ -556,7 +571,7 @@ void stelleBasisordnerWieder(const QString& basis) {
             return n.startsWith(BEISEITE) || n.startsWith(BEISEITE_VORGANG);
         }))
         return;
-    const TSpeicherordnerSperre sperre(basis);
+    const TSpeicherordnerSperre sperre(basis, TSpeicherordnerSperre::t_Fremdwarten::NEIN);
     if (!sperre.frei())
         return;
     // Folders only, links left out: nothing is finished, undone or deleted through a link.

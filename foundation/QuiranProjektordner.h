@@ -98,7 +98,10 @@ bool istProjektnummerZuLang(const QString& basis, const QString& nummer);
 // (in any thread, which then waits), it nests. It waits a while for another instance to finish.
 class TSpeicherordnerSperre {
 public:
-    explicit TSpeicherordnerSperre(const QString& basis);
+    // Whether a lock that another machine holds is waited for. What only reads (a listing) does not wait
+    // for it: a program there killed while saving leaves its lock standing until a user removes it.
+    enum class t_Fremdwarten { JA, NEIN };
+    explicit TSpeicherordnerSperre(const QString& basis, t_Fremdwarten fremdwarten = t_Fremdwarten::JA);
     ~TSpeicherordnerSperre();
     TSpeicherordnerSperre(const TSpeicherordnerSperre&) = delete;
     TSpeicherordnerSperre& operator=(const TSpeicherordnerSperre&) = delete;
@@ -110,6 +113,8 @@ public:
     // file names (program, process id and machine), so that a user whose other machine died while it
     // held the folder knows which file to remove.
     t_Schreibergebnis belegt() const;
+    // The lock file kept by a program of another machine, not waited for; empty otherwise.
+    QString fremdeSperre() const { return andereMaschine ? sperrpfad : QString(); }
 
     // How long a new lock waits for another instance (20 seconds unless set).
     static void setzeWartezeit(int millisekunden);
@@ -120,6 +125,7 @@ private:
     bool istFrei = false;
     // The lock file another instance kept.
     QString sperrpfad;
+    bool andereMaschine = false;
 };
 
 // Who holds the lock file sperrpfad, as the sentence to show: the file, the program with its process id,
@@ -128,7 +134,8 @@ private:
 QString sperrhalterText(const QString& sperrpfad);
 
 // Which file stands at a name: a file put in its place by a save is another one. Its content is kept as a
-// hash, since another program can write other bytes of the same size and give the file back its time.
+// hash, since another program can write other bytes of the same size and give the file back its time. The
+// hash is this run's alone (compared in memory, never written anywhere).
 struct t_Dateistand {
     quint64 geraet = 0;
     quint64 knoten = 0;

@@ -46,11 +46,23 @@ QString grenzeMitEinheit(const TQuiranTools* tools, double grenze, quint8 dezima
     return e.isEmpty() ? zahlText(grenze, dezimalen) : zahlText(grenze, dezimalen) + QLatin1Char(' ') + e;
 }
 
+void setzeWertEin(QString& text, QLatin1String platz, const QString& wert) {
+    // A value that ends with the full stop of an abbreviation ("m v. sl.") closes a sentence that
+    // ends with it: the sentence's own full stop would stand twice.
+    const bool mitPunkt = wert.endsWith(QLatin1Char('.'));
+    for (qsizetype i = text.indexOf(platz); i >= 0; i = text.indexOf(platz, i + wert.size())) {
+        qsizetype laenge = platz.size();
+        if (mitPunkt && text.mid(i + laenge, 1) == QLatin1String("."))
+            ++laenge;
+        text.replace(i, laenge, wert);
+    }
+}
+
 QString textMitWerten(const TQuiranBLL& texte, int id, const QString& vorgabe,
                       std::initializer_list<std::pair<QLatin1String, QString>> werte) {
     QString text = texte.getLocalizedString(id, vorgabe);
     for (const auto& [platz, wert] : werte)
-        text.replace(platz, wert);
+        setzeWertEin(text, platz, wert);
     return text;
 }
 
@@ -64,8 +76,8 @@ t_DialogueForPermission regelDialog(const TQuiranTools* tools, const QString& re
     // A refusing limit finer than dezimalen keeps the decimals that make it exact; a value moved onto its
     // limit is shown as the page shows it.
     const quint8 d = angepasst ? dezimalen : genaueStellen(grenze, dezimalen);
-    text.replace(QLatin1String("<R>"), regel);
-    text.replace(QLatin1String("<X>"), grenzeMitEinheit(tools, grenze, d, einheit));
+    setzeWertEin(text, QLatin1String("<R>"), regel);
+    setzeWertEin(text, QLatin1String("<X>"), grenzeMitEinheit(tools, grenze, d, einheit));
     return TQuiranBLL::setzeDialog(text, true);
 }
 

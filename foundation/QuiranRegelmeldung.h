@@ -44,6 +44,9 @@ t_Zahlform ueberschreitungForm(double wert, double grenze, bool hoechstens, quin
 QString grenzeMitEinheit(const TQuiranTools* tools, double grenze, quint8 dezimalen,
                          const t_LocalizedString& einheit);
 
+// Every placeholder platz of text replaced by wert; where wert ends with a full stop and the text's
+// next character is one, the two are one.
+void setzeWertEin(QString& text, QLatin1String platz, const QString& wert);
 // Text id of the text table in the language of texte, with each placeholder ("<X>") replaced by its value
 // in the order given.
 QString textMitWerten(const TQuiranBLL& texte, int id, const QString& vorgabe,

@@ -223,6 +223,15 @@ TSperrdatei::~TSperrdatei() {
         ::close(ordnerFd);
 }
 
+bool TSperrdatei::stehtNoch() const {
+    const int handle = lesend >= 0 ? lesend : datei ? datei->handle() : -1;
+    struct stat meine {};
+    struct stat dort {};
+    return gehalten && handle >= 0 && ::fstat(handle, &meine) == 0 &&
+           ::fstatat(ordnerFd, name.constData(), &dort, AT_SYMLINK_NOFOLLOW) == 0 &&
+           meine.st_ino == dort.st_ino && meine.st_dev == dort.st_dev;
+}
+
 bool TSperrdatei::liegtIn(int ordner) const {
     struct stat hier {};
     struct stat dort {};
@@ -245,10 +254,11 @@ void TSperrdatei::behalteLesend() {
             ::close(f);
         return;
     }
-    // For the moment between the two locks the holder written in the file, still running, keeps the lock.
-    datei.reset();
+    // The writer's lock is a shared one too: the second handle takes its lock before the first lets go,
+    // so that the lock file is held at every moment.
     while (::flock(f, LOCK_SH) != 0 && errno == EINTR) {
     }
+    datei.reset();
     lesend = f;
 }
 
@@ -258,12 +268,15 @@ bool TSperrdatei::legeDateiAn() {
     if (ordnerFd < 0)
         return false;
     // The holder is written before the file takes its name: a lock never stands without it.
-    datei = std::make_unique<TTemporaerdatei>(ordnerFd, QFile::decodeName(name));
+    datei = std::make_unique<TTemporaerdatei>(ordnerFd, QFile::decodeName(name), t_Schreibersperre::GETEILT);
     if (!datei->schreibe(halterText(mitOrdner, ordnerFd))) {
         fehlernummer = datei->fehler();
         datei.reset();
         return false;
     }
+    // Readable by every account that reaches the folder, whatever the umask: one that could not read it
+    // would not see the holder. A file system without rights keeps its own.
+    datei->setzeRechte(0644);
     return true;
 }
 
@@ -318,24 +331,39 @@ bool istVerwaist(int fd, const struct stat& st, t_Dateisperre sperre, int ordner
     const ssize_t n = ::pread(fd, text.data(), size_t(text.size()), 0);
     text.truncate(std::max<ssize_t>(n, 0));
     halter = liesHalter(text);
-    // A holder that still runs keeps its file locked, unless the file is a mark that came with a copy of
-    // its folder: the copy is locked by nobody, and the folder it names is another one.
-    if (sperre == t_Dateisperre::GEHALTEN && !(halter && !halter->ordner.isEmpty()))
-        return false;
+    // A holder that still runs keeps its file locked, and its lock holds whatever process id, program,
+    // path or mount the one who looks sees: a holder in a process-id namespace of its own, or a folder
+    // reached through a bind mount or moved, is still held. Only a mark of this machine that names
+    // another folder holds nothing here: it came along as a hard link with a copy or a restore of its
+    // folder, whose lock its holder keeps for the folder it made it in.
+    if (sperre == t_Dateisperre::GEHALTEN)
+        return halter && !halter->ordner.isEmpty() && aufDieserMaschine(*halter) && ordnerFd >= 0 &&
+               ordnerKennung(ordnerFd) != halter->ordner;
+    // Nobody holds the lock: the holder is gone, or the file is a copy. A file system that takes no locks
+    // leaves it to the holder's lines.
     return halter ? !laeuftNoch(*halter, ordnerFd)
                   : std::abs(std::time(nullptr) - st.st_mtime) > TSperrdatei::ALTER_OHNE_HALTER_S;
 }
 
 std::optional<t_Sperrhalter> gehaltenIn(int ordnerFd, const QByteArray& name) {
     std::optional<t_Sperrhalter> gehalten;
-    entferneWennVerwaist(ordnerFd, name,
-                         [&gehalten, ordnerFd](int fd, const struct stat& st, t_Dateisperre sperre) {
-                             std::optional<t_Halter> h;
-                             if (!istVerwaist(fd, st, sperre, ordnerFd, h))
-                                 gehalten = h ? sperrhalterAus(*h) : t_Sperrhalter{};
-                             // Only looked at, never removed.
-                             return false;
-                         });
+    bool gelesen = false;
+    entferneWennVerwaist(
+        ordnerFd, name, [&gehalten, &gelesen, ordnerFd](int fd, const struct stat& st, t_Dateisperre sperre) {
+            gelesen = true;
+            std::optional<t_Halter> h;
+            if (!istVerwaist(fd, st, sperre, ordnerFd, h))
+                gehalten = h ? sperrhalterAus(*h) : t_Sperrhalter{};
+            // Only looked at, never removed.
+            return false;
+        });
+    // A lock file this account may not read (another account's, made under a narrow umask) may be held:
+    // it counts as held by a holder it cannot name.
+    struct stat st {};
+    if (!gelesen && ::fstatat(ordnerFd, name.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0 &&
+        S_ISREG(st.st_mode) && ::faccessat(ordnerFd, name.constData(), R_OK, AT_EACCESS) != 0 &&
+        errno == EACCES)
+        gehalten = t_Sperrhalter{};
     return gehalten;
 }
 

@@ -9,11 +9,18 @@
 // it and writing its holder) once it is older than ALTER_OHNE_HALTER_S. A lock held by another
 // machine is never taken over unless the caller says so (uebernimm).
 //
+// A holder holds a lock on its file for as long as it runs (a shared one, from the moment the file is
+// made), and that lock decides: a file whose lock is held belongs to a live holder whatever process id,
+// program, path or mount the one who looks sees (a holder in a process-id namespace of its own, a folder
+// reached through a bind mount or moved with mv). The holder's lines judge only a file nobody holds a
+// lock on (a copy, or a file system that takes no locks). Every account that reaches the folder can read
+// the file, whatever the umask; one it cannot read counts as held by a holder it cannot name.
+//
 // The mark of a folder (the second constructor) also names the folder it was made in (its device and
 // inode and the path the system gave it) and when its holder's run began, on three lines more: a copy
-// of the folder, one moved or restored, and a mark whose process id went to another run since, hold
-// nothing. Marks of earlier builds, without those lines, are judged by their holder alone. The save
-// folder's lock keeps the five lines of QLockFile.
+// of the folder or one restored, even one whose mark came along as a hard link of the held one, and a
+// mark whose process id went to another run since, hold nothing. Marks of earlier builds, without those
+// lines, are judged by their holder alone. The save folder's lock keeps the five lines of QLockFile.
 
 #include <QString>
 
@@ -65,6 +72,11 @@ public:
     // nothing could be put there (a folder that is not empty, a read-only folder).
     bool uebernimm();
     int fehler() const { return fehlernummer; }
+    // Whether this object holds the lock.
+    bool haelt() const { return gehalten; }
+    // Whether the lock file this object holds still stands at its name (not removed, nor another
+    // file put in its place since).
+    bool stehtNoch() const;
     // Whether this object's folder is the folder open as ordnerFd (the same one on the disk).
     bool liegtIn(int ordnerFd) const;
     // The holder of the lock file at pfad while a holder still holds it (also this process, through

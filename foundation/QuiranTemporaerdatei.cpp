@@ -56,9 +56,9 @@ int oeffne(const QByteArray& pfad, int flags, mode_t rechte = 0) {
     return fd;
 }
 
-void sperre(int fd) {
+void sperre(int fd, t_Schreibersperre art) {
     // Without file locks (some network file systems) a temporary file is protected by its age only.
-    while (::flock(fd, LOCK_EX) != 0 && errno == EINTR) {
+    while (::flock(fd, art == t_Schreibersperre::GETEILT ? LOCK_SH : LOCK_EX) != 0 && errno == EINTR) {
     }
 }
 
@@ -245,7 +245,8 @@ TTemporaerdatei::TTemporaerdatei(const QString& z) {
     erzeuge();
 }
 
-TTemporaerdatei::TTemporaerdatei(int ordner, const QString& n) : zielName(QFile::encodeName(n)) {
+TTemporaerdatei::TTemporaerdatei(int ordner, const QString& n, t_Schreibersperre art)
+    : zielName(QFile::encodeName(n)), sperrart(art) {
     if (zielName.isEmpty() || zielName.contains('/') || zielName == "." || zielName == "..") {
         fehlernummer = zielName.isEmpty() ? EISDIR : EINVAL;
         return;
@@ -271,7 +272,7 @@ void TTemporaerdatei::erzeuge() {
         fd = oeffneHier(".", O_TMPFILE | O_RDWR, 0666);
         if (fd >= 0) {
             ohneNamen = true;
-            sperre(fd);
+            sperre(fd, sperrart);
             return;
         }
     }
@@ -285,7 +286,7 @@ void TTemporaerdatei::erzeuge() {
             fehlernummer = errno;
             return;
         }
-        sperre(fd);
+        sperre(fd, sperrart);
         // Until the lock was taken, another write could take the new file for a killed one's.
         struct stat st {};
         if (::fstat(fd, &st) == 0 && st.st_nlink == 0) {
@@ -423,7 +424,11 @@ bool TTemporaerdatei::legeZielAn() {
         fehlernummer = errno;
         return false;
     }
-    sperre(neu);
+    sperre(neu, sperrart);
+    // The rights the file was given, not those the umask leaves a new one.
+    struct stat rechte {};
+    if (::fstat(fd, &rechte) == 0)
+        ::fchmod(neu, rechte.st_mode & 07777);
     bool kopiert = ::lseek(fd, 0, SEEK_SET) == 0;
     char puffer[4096];
     while (kopiert) {

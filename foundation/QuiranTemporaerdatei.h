@@ -59,6 +59,14 @@ void entferneAlteKopien(int ordnerFd, const QStringList& namen, const QStringLis
 void entferneVerwaisteTemporaere(const QString& ordner, const QStringList& namen);
 void entferneVerwaisteTemporaere(int ordnerFd, const QStringList& namen);
 
+// The lock the writer holds on its file while it writes. A shared one keeps the file from being taken
+// for a killed write's just as well, and lets its writer take the same lock from a second handle before
+// it closes the first, so that the file is never unlocked on its way.
+enum class t_Schreibersperre {
+    EXKLUSIV,
+    GETEILT,
+};
+
 // A new file for the place ziel, created in ziel's folder and open for writing, with the writer's lock
 // held on it. Every failure keeps its system error number in fehler(), and what failed stays as it
 // was. The file goes with the object unless it was put in place. The folder is opened once (links on
@@ -68,7 +76,8 @@ public:
     explicit TTemporaerdatei(const QString& ziel);
     // The place name (a name without "/") in the folder open as ordnerFd, which the object does not
     // take over: it keeps its own handle of that folder.
-    TTemporaerdatei(int ordnerFd, const QString& name);
+    TTemporaerdatei(int ordnerFd, const QString& name,
+                    t_Schreibersperre sperre = t_Schreibersperre::EXKLUSIV);
     ~TTemporaerdatei();
     TTemporaerdatei(const TTemporaerdatei&) = delete;
     TTemporaerdatei& operator=(const TTemporaerdatei&) = delete;
@@ -103,4 +112,5 @@ private:
     int fd = -1;
     int fehlernummer = 0;
     bool ohneNamen = false;
+    t_Schreibersperre sperrart = t_Schreibersperre::EXKLUSIV;
 };

@@ -4,8 +4,8 @@
 #include "foundation/QuiranOrdner.h"
 #include "foundation/QuiranProjekt.h"
 #include "foundation/QuiranProjektordner.h"
-#include "foundation/QuiranSperrdatei.h"
 #include "foundation/QuiranSpracheinstellungen.h"
+#include "foundation/QuiranSperrdatei.h"
 #include "foundation/VizuruzIndex.h"
 #include "foundation/Vizuruz_Converter.h"
 #include "foundation/whandle.h"
@@ -353,8 +353,8 @@ QString ladeBasis(const QString& alternativePath, const QString& saveDir) {
                                                                    : QString();
 }
 
-// text with each placeholder of werte put in at once, so that a value holding another placeholder
-// (a number "<X>", say) stays as it is.
+} // namespace
+
 QString setzePlatzhalterEin(const QString& text, const QList<std::pair<QString, QString>>& werte) {
     QString ergebnis;
     for (qsizetype i = 0; i < text.size();) {
@@ -370,6 +370,8 @@ QString setzePlatzhalterEin(const QString& text, const QList<std::pair<QString, 
     }
     return ergebnis;
 }
+
+namespace {
 
 // text, followed by the lock file that kept a write out and its holder where the result names them.
 QString mitSperrhalter(const QString& text, const t_Schreibergebnis& ergebnis) {
@@ -748,27 +750,13 @@ void TQuiranTools::neuesProjekt() {
 void TQuiranTools::merkeDateistand(const QString& ordner, const t_Lesestand& stand) {
     dateistandOrdner = ordner;
     dateistand = stand;
-    std::unique_ptr<TSperrdatei> vorgemerkt = std::move(vorgemerkteSperre);
-    // Marked in the folder as it is now, never through a link put in its place.
-    const TOrdner projektordner = TOrdner::oeffneOhneVerknuepfung(ordner);
-    if (offenSperre && offenSperre->liegtIn(projektordner.handle()))
-        return;
-    offenSperre.reset();
-    if (!projektordner.offen())
-        return;
-    std::unique_ptr<TSperrdatei> neu =
-        vorgemerkt && vorgemerkt->liegtIn(projektordner.handle())
-            ? std::move(vorgemerkt)
-            : std::make_unique<TSperrdatei>(projektordner.handle(), PROJEKT_OFFEN_DATEI);
-    // Where another program holds it, or no file can be made there, the project is open here unmarked.
-    if (neu->versuche() == t_Sperrversuch::GEHALTEN)
-        offenSperre = std::move(neu);
+    projektmarke.markiere(ordner);
 }
 
 void TQuiranTools::vergissDateistand() {
     dateistandOrdner.clear();
     dateistand = {};
-    offenSperre.reset();
+    projektmarke.gibFrei();
 }
 
 bool TQuiranTools::istAnderswoGespeichert() const {
@@ -786,123 +774,6 @@ bool TQuiranTools::istAnderswoGespeichert() const {
                a.geaendertNs != b.geaendertNs || a.inhalt != b.inhalt;
     };
     return anders(jetzt.kopf, dateistand.kopf) || anders(jetzt.teile, dateistand.teile);
-}
-
-namespace {
-
-// What stands at a mark's place instead of a plain file, as the cause the question names.
-QString keineMarkendatei(t_Eintragsart art) {
-    switch (art) {
-    case t_Eintragsart::VERKNUEPFUNG:
-        return systemfehlerText(ELOOP);
-    case t_Eintragsart::ORDNER:
-        return systemfehlerText(EISDIR);
-    default:
-        return getLocalizedText(11663, QStringLiteral("An dieser Stelle steht keine Datei, sondern eine "
-                                                      "Pipe, ein Gerät oder ein Socket."));
-    }
-}
-
-} // namespace
-
-bool TQuiranTools::oeffnetAuchWennAnderswoOffen(const QString& basis, const QString& projekt) {
-    vorgemerkteSperre.reset();
-    const QString ordner = projektOrdner(basis, projekt);
-    if (ordner.isEmpty())
-        return true;
-    // Looked at and marked in the folder as it is opened now: a link put in its place receives nothing,
-    // and the load that follows refuses it by itself.
-    const TOrdner projektordner = TOrdner::oeffneOhneVerknuepfung(ordner);
-    if (!projektordner.offen())
-        return true;
-    // This program's own mark: the project is open here already.
-    if (offenSperre && offenSperre->liegtIn(projektordner.handle()))
-        return true;
-    const QString name = QDir(ordner).dirName();
-    const QString sperre = ordner + PROJEKT_OFFEN_DATEI;
-    const QString anzeige = QDir::toNativeSeparators(sperre);
-    auto marke = std::make_unique<TSperrdatei>(projektordner.handle(), PROJEKT_OFFEN_DATEI);
-    const auto abgelehnt = [&](const QString& ursache) {
-        zeigeFehler(setzePlatzhalterEin(getLocalizedString(11664, QStringLiteral("Die Markierung <D> des "
-                                                                                 "Projekts <N> ließ sich "
-                                                                                 "nicht übernehmen: <U> "
-                                                                                 "Das Projekt wurde nicht "
-                                                                                 "geöffnet.")),
-                                        {{QStringLiteral("<D>"), anzeige},
-                                         {QStringLiteral("<N>"), name},
-                                         {QStringLiteral("<U>"), ursache}}) +
-                    QStringLiteral("\r\n\r\n") + offenBleibtText());
-        return false;
-    };
-    // A mark that is no plain file would leave the project open unmarked, and the next program unwarned.
-    if (const t_Eintragsart art = projektordner.art(PROJEKT_OFFEN_DATEI);
-        art != t_Eintragsart::KEINER && art != t_Eintragsart::DATEI) {
-        const QString frage =
-            setzePlatzhalterEin(
-                getLocalizedString(
-                    11662, QStringLiteral("Das Projekt <N> wird in seinem Ordner mit der Datei <D> als "
-                                          "geöffnet markiert, damit andere Programme davor warnen. An "
-                                          "ihrer Stelle steht aber keine Datei: <U>")),
-                {{QStringLiteral("<N>"), name},
-                 {QStringLiteral("<D>"), anzeige},
-                 {QStringLiteral("<U>"), keineMarkendatei(art)}}) +
-            QStringLiteral("\r\n\r\n") +
-            getLocalizedString(11665, QStringLiteral("Mit „Ja“ setzt das Programm seine Markierung an diese "
-                                                     "Stelle (einen Ordner nur, wenn er leer ist; das Ziel "
-                                                     "einer Verknüpfung bleibt unberührt) und öffnet das "
-                                                     "Projekt. Mit „Nein“ wird es nicht geöffnet.")) +
-            u' ' + offenBleibtText();
-        if (zeigeWarnung(frage, true) != mrYes)
-            return false;
-        if (!marke->uebernimm())
-            return abgelehnt(marke->fehler() == ENOTEMPTY
-                                 ? getLocalizedString(11666, QStringLiteral("Der Ordner ist nicht leer; das "
-                                                                            "Programm löscht nichts, was "
-                                                                            "darin liegt."))
-                                 : systemfehlerText(marke->fehler()));
-        vorgemerkteSperre = std::move(marke);
-        return true;
-    }
-    // Taken before anything is asked: of two programs opening the project at once, one holds it and the
-    // other asks. A holder that gives it up between the two looks leaves it to the next attempt.
-    std::optional<t_Sperrhalter> halter;
-    for (int versuch = 0; versuch < 3 && !halter; ++versuch) {
-        if (marke->versuche() != t_Sperrversuch::BELEGT) {
-            vorgemerkteSperre = std::move(marke);
-            return true;
-        }
-        halter = TSperrdatei::gehaltenVon(projektordner.handle(), PROJEKT_OFFEN_DATEI);
-    }
-    // Taken and given up over and over by others: opened unmarked, as where no mark can be made.
-    if (!halter)
-        return true;
-    QString text = getLocalizedString(
-                       11491, QStringLiteral("Das Projekt <N> ist schon in einem anderen Programm geöffnet."))
-                       .replace(QLatin1String("<N>"), name) +
-                   QStringLiteral("\r\n") + sperrhalterText(sperre) + QStringLiteral("\r\n\r\n") +
-                   getLocalizedString(
-                       11493, QStringLiteral("Öffnen Sie es hier ebenfalls, warnt jedes der beiden Programme "
-                                             "vor dem Speichern, wenn das andere inzwischen gespeichert hat. "
-                                             "Wollen Sie es trotzdem öffnen? Mit „Nein“ wird es nicht "
-                                             "geöffnet."))
-                       .replace(QLatin1String("<N>"), name);
-    // Whether a program of another machine still runs cannot be told: the user who says it does not
-    // takes its mark over, so that the question does not come back with every opening.
-    if (halter->andereMaschine)
-        text += u' ' + getLocalizedString(11661, QStringLiteral("Mit „Ja“ übernimmt dieses Programm die "
-                                                                "Markierung: Wer das Projekt danach öffnet, "
-                                                                "wird vor diesem Programm gewarnt, nicht "
-                                                                "mehr vor dem auf <R>."))
-                           .replace(QLatin1String("<R>"), halter->rechner);
-    text += u' ' + offenBleibtText();
-    if (zeigeWarnung(text, true) != mrYes)
-        return false;
-    if (halter->andereMaschine) {
-        if (!marke->uebernimm())
-            return abgelehnt(systemfehlerText(marke->fehler()));
-        vorgemerkteSperre = std::move(marke);
-    }
-    return true;
 }
 
 QString TQuiranTools::kopfStand() const {
@@ -1522,10 +1393,10 @@ bool TQuiranTools::ladeProjekt(const QString& projekt, const QString& alternativ
         zeigeFehler(mehrdeutigeNummerText());
         return false;
     }
-    if (!oeffnetAuchWennAnderswoOffen(basis, projekt))
+    if (!projektmarke.vorDemOeffnen(projektOrdner(basis, projekt), offenBleibtText()))
         return false;
     // The mark taken for this project goes unless the project opened and took it.
-    const auto vorgemerktFrei = qScopeGuard([this] { vorgemerkteSperre.reset(); });
+    const auto vorgemerktFrei = qScopeGuard([this] { projektmarke.verwirfVorgemerkte(); });
     bool regionIstIdentisch = true;
     const t_Laden geladen = ladeProjektStand(projekt, regionIstIdentisch, true, alternativePath);
     if (geladen == t_Laden::VERWORFEN)
@@ -1649,11 +1520,13 @@ std::vector<std::unique_ptr<TQuiranProjekt>> TQuiranTools::listProjekte(const QS
         for (const QString& w : search.split(QLatin1Char(' ')))
             woerter.append(w.toLower());
     std::vector<std::unique_ptr<TQuiranProjekt>> liste;
-    // No other instance saves or renames while the list is read, so every listed header is whole.
-    const TSpeicherordnerSperre sperre(saveDir);
+    // No other instance saves or renames while the list is read, so every listed header is whole. A lock
+    // of another machine is not waited for: it may stand until a user removes it.
+    const TSpeicherordnerSperre sperre(saveDir, TSpeicherordnerSperre::t_Fremdwarten::NEIN);
     // What a killed save or rename left is sorted out first, so that the list shows whole projects; where
     // another instance keeps the save folder, the list shows it as it stands, without waiting again.
     const bool frei = sperre.frei();
+    meldeFremdeSperre(sperre.fremdeSperre());
     if (frei)
         stelleBasisordnerWieder(saveDir);
     const QDir dir(saveDir);
@@ -1701,6 +1574,23 @@ std::vector<std::unique_ptr<TQuiranProjekt>> TQuiranTools::listProjekte(const QS
             liste.push_back(std::move(p));
     }
     return liste;
+}
+
+void TQuiranTools::meldeFremdeSperre(const QString& sperrpfad) {
+    // Told once for each lock, not at every listing while it stands; one that stands anew is told again.
+    const QString halter = sperrpfad.isEmpty() ? QString() : sperrhalterText(sperrpfad);
+    if (halter == gemeldeteFremdsperre)
+        return;
+    gemeldeteFremdsperre = halter;
+    if (halter.isEmpty())
+        return;
+    zeigeInformation(
+        getLocalizedString(11693, QStringLiteral("Ein Programm auf einem anderen Rechner hält den "
+                                                 "Speicherordner <O> gesperrt. Die Projektliste zeigt, was "
+                                                 "darin steht, ohne auf die Sperre zu warten; speichern "
+                                                 "lässt sich dort erst wieder, wenn sie aufgehoben ist."))
+            .replace(QLatin1String("<O>"), QDir::toNativeSeparators(saveDir)) +
+        QStringLiteral("\r\n") + halter);
 }
 
 QString TQuiranTools::offenerProjektordner() const {
@@ -1901,7 +1791,7 @@ t_DialogueForPermission TQuiranTools::renameProject(TQuiranProjekt* proj, bool& 
     // The mark of the open project stays with its folder's name, not with the folder: it goes before the
     // rename and is made anew after it.
     if (istOffen)
-        offenSperre.reset();
+        projektmarke.gibFrei();
     if (renameProject(alt, neuerName, basis, &umbenannt)) {
         proj->setProjektnummer(neuerName);
         if (const t_Schreibergebnis e = schreibeProjektdatei(proj->createXML(true), EXT_PROJEKT, proj);
@@ -1984,7 +1874,26 @@ enum class t_Verschoben {
     JA,
     NEIN,           // the project stays where it was, whole
     NICHT_ENTFERNT, // the copy stands whole at its new place; the original did not go
+    GEHALTEN,       // another program holds the project open: it stays where that program saves it
 };
+
+// Whether a mark's holder is this program, which moves its own open project along and marks it anew.
+bool istDiesesProgramm(const t_Sperrhalter& halter) {
+    return !halter.andereMaschine && halter.pid == QCoreApplication::applicationPid();
+}
+
+// A project folder that another program holds, as the report names it: with that program and machine,
+// so that the user knows where to close it.
+QString haltenderText(const QString& name, const t_Sperrhalter& halter) {
+    const QString programm = halter.programm.isEmpty() ? QString::number(halter.pid)
+                                                       : halter.programm + QStringLiteral(" (") +
+                                                             QString::number(halter.pid) + u')';
+    return setzePlatzhalterEin(
+        getLocalizedText(11692, QStringLiteral("<X> (Programm <P> auf dem Rechner <R>)")),
+        {{QStringLiteral("<X>"), name},
+         {QStringLiteral("<P>"), programm},
+         {QStringLiteral("<R>"), halter.rechner}});
+}
 
 // Moves the project folder name of the open save folder quelle into the open save folder ziel. The
 // folder is opened once, without following a link, and moved or copied through that opening, so that
@@ -1993,10 +1902,20 @@ enum class t_Verschoben {
 // opened. A rename works only on one file system; elsewhere the folder is copied under a hidden name,
 // checked, given its name and only then removed at its old place, through its opening: a folder put at
 // its name during the copy stays.
-t_Verschoben verschiebeOrdner(TOrdner& quelle, TOrdner& ziel, const QString& name) {
+t_Verschoben verschiebeOrdner(TOrdner& quelle, TOrdner& ziel, const QString& name,
+                              std::optional<t_Sperrhalter>& halter) {
     TOrdner ordner = quelle.unterordner(name);
     if (!ordner.offen())
         return t_Verschoben::NEIN;
+    // The project is marked as open here for as long as it moves: a program that opens it meanwhile is
+    // warned, as by any program that has it open. Where the mark is held already, or none can be made,
+    // the mark that stands decides.
+    TSperrdatei marke(ordner.handle(), PROJEKT_OFFEN_DATEI);
+    if (marke.versuche() != t_Sperrversuch::GEHALTEN) {
+        halter = TSperrdatei::gehaltenVon(ordner.handle(), PROJEKT_OFFEN_DATEI);
+        if (halter && !istDiesesProgramm(*halter))
+            return t_Verschoben::GEHALTEN;
+    }
     if (quelle.benenneUmOhneErsetzen(name, ziel, name)) {
         if (ziel.haelt(name, ordner))
             return t_Verschoben::JA;
@@ -2033,7 +1952,7 @@ t_Verschoben verschiebeOrdner(TOrdner& quelle, TOrdner& ziel, const QString& nam
 } // namespace
 
 bool TQuiranTools::t_Ordnerumzug::ok() const {
-    return !zielInnen && !ohneZiel && belegt.isEmpty() && nichtVerschoben.isEmpty() &&
+    return !zielInnen && !ohneZiel && belegt.isEmpty() && gehalten.isEmpty() && nichtVerschoben.isEmpty() &&
            nichtEntfernt.isEmpty();
 }
 
@@ -2060,6 +1979,14 @@ QString TQuiranTools::t_Ordnerumzug::bericht() const {
                                                    "eines der beiden um und verschieben Sie es dann "
                                                    "von Hand.")),
             werte + QList<std::pair<QString, QString>>{{QStringLiteral("<L>"), liste(belegt)}});
+    if (!gehalten.isEmpty())
+        teile << setzePlatzhalterEin(
+            getLocalizedText(11691,
+                             QStringLiteral("Diese Projekte hat ein anderes Programm geöffnet, deshalb "
+                                            "blieben sie im alten Speicherordner <O>, wo jenes Programm sie "
+                                            "speichert: <L>. Schließen Sie sie dort und verschieben Sie sie "
+                                            "dann von Hand in den neuen Speicherordner <N>.")),
+            werte + QList<std::pair<QString, QString>>{{QStringLiteral("<L>"), liste(gehalten)}});
     if (!nichtVerschoben.isEmpty())
         teile << setzePlatzhalterEin(
             getLocalizedText(
@@ -2133,8 +2060,12 @@ TQuiranTools::t_Ordnerumzug TQuiranTools::verschiebeProjektordner(const QString&
             umzug.belegt << name;
             continue;
         }
-        switch (verschiebeOrdner(quellOrdner, zielOrdner, name)) {
+        std::optional<t_Sperrhalter> halter;
+        switch (verschiebeOrdner(quellOrdner, zielOrdner, name, halter)) {
         case t_Verschoben::JA:
+            break;
+        case t_Verschoben::GEHALTEN:
+            umzug.gehalten << haltenderText(name, *halter);
             break;
         case t_Verschoben::NEIN:
             umzug.nichtVerschoben << name;
@@ -2163,7 +2094,7 @@ void TQuiranTools::nachSpeicherordnerUmzug() {
         stand = jetzt;
     // The mark goes from the folder it was made in (the moved one, where it moved with it) and is made
     // anew, naming the folder's new place.
-    offenSperre.reset();
+    projektmarke.gibFrei();
     merkeDateistand(ordner, stand);
 }
 

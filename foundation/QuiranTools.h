@@ -3,6 +3,7 @@
 #include "foundation/QuiranBilder.h"
 #include "foundation/QuiranLadeverluste.h"
 #include "foundation/QuiranProgrammteil.h"
+#include "foundation/QuiranProjektmarke.h"
 #include "foundation/QuiranProjektordner.h"
 #include "foundation/QuiranScaleHelper.h"
 #include "foundation/QuiranXmlKonstanten.h"
@@ -20,7 +21,6 @@
 
 class QPainter;
 class QSettings;
-class TSperrdatei;
 struct t_Schreibergebnis;
 class TQuiranSpracheinstellungen;
 class TQuiranProjekt;
@@ -47,8 +47,6 @@ inline constexpr QLatin1String EXT_QUIRAN4{"quiran4"};
 inline constexpr QLatin1String DATA_ORDNER{"data/"};
 inline constexpr QLatin1String VORLAGE_NAME{"standard"};
 inline constexpr QLatin1String BENUTZER_UNTERPFAD{"Tervane/Quiran pro/benutzerdaten/"};
-// The lock file in a project folder that marks the project as open in a running program.
-inline constexpr QLatin1String PROJEKT_OFFEN_DATEI{".quiran-offen"};
 
 // The program's modes, each off by default.
 struct t_QuiranProgrammModi {
@@ -276,6 +274,10 @@ public:
         // Project folders copied whole to the target whose original could not be removed, or no longer
         // stood at its name (a folder put there during the copy is another one's and stays).
         QStringList nichtEntfernt;
+        // Project folders another running program holds open (or one of another machine, whose end
+        // cannot be told from here): moved under it, its next save would make the project anew at the
+        // old place. Each named with the program that holds it.
+        QStringList gehalten;
         QStringList verknuepfungen; // links to project folders, left where they are
         bool ok() const;
         explicit operator bool() const { return ok(); }
@@ -445,28 +447,27 @@ private:
     // The region the parts file read last was calculated with; 0 where it names none.
     int regionDerDatei = 0;
 
-    // The open project's folder as this program last read or wrote it there, the stand of its files then,
-    // and the lock file that marks it as open in this program (none where another program held it).
+    // The open project's folder as this program last read or wrote it there, and the stand of its files
+    // then.
     QString dateistandOrdner;
     t_Lesestand dateistand;
-    std::unique_ptr<TSperrdatei> offenSperre;
-    // The mark taken for a project about to be opened, before anything is asked or read: of two programs
-    // opening one project at once, one takes it and the other asks. It becomes offenSperre once the
-    // project is open, and goes when it is not.
-    std::unique_ptr<TSperrdatei> vorgemerkteSperre;
+    // The mark of the open project in its folder, and the one taken for a project about to be opened.
+    TProjektmarke projektmarke;
     // Remembers the stand of ordner's files after this program read or wrote them, and marks the
     // project there as open in this program.
     void merkeDateistand(const QString& ordner, const t_Lesestand& stand);
     void vergissDateistand();
-    // Whether the project of number projekt below basis is to be opened: where another running program
-    // has it open, or its mark is no plain file, the user is told and asked.
-    bool oeffnetAuchWennAnderswoOffen(const QString& basis, const QString& projekt);
 
     QStringList kommandozeile;
     quint64 projektStand = 0;
     std::function<void()> beiProjektwechsel;
     // The project's objects were replaced: the number grows, and with melde the windows are told.
     void projektErsetzt(bool melde);
+
+    // The lock of another machine that the last listing met and told the user of, as it named it; empty
+    // where the listing met none.
+    QString gemeldeteFremdsperre;
+    void meldeFremdeSperre(const QString& sperrpfad);
 };
 
 // The tools object of the run, for forms and routines without a domain object at hand.
@@ -474,6 +475,9 @@ TQuiranTools* getToolsInstance();
 void setToolsInstance(TQuiranTools* tools);
 QString getLocalizedText(int id, const QString& description);
 QString getLocalizedTextRec(const t_LocalizedString& localized);
+// text with each placeholder of werte put in at once, so that a value holding another placeholder (a
+// number "<X>", say) stays as it is.
+QString setzePlatzhalterEin(const QString& text, const QList<std::pair<QString, QString>>& werte);
 // The cause a system error number (errno) names, as a sentence in the user's language; messages show it
 // instead of the system's own text, which is English whatever the user reads.
 QString systemfehlerText(int fehlernummer);

@@ -2,6 +2,7 @@
 
 #include "foundation/QuiranDialogService.h"
 #include "foundation/QuiranOrdner.h"
+#include "foundation/QuiranProgrammende.h"
 #include "foundation/QuiranTools.h"
 #include "foundation/QuiranXmlKonstanten.h"
 
@@ -323,14 +324,16 @@ int desktopOeffnen(const QUrl& ziel, const QString& parameters, const QString& d
     QObject::connect(prozess, &QProcess::finished, prozess,
                      [prozess, ziel](int code, QProcess::ExitStatus art) {
                          prozess->deleteLater();
+                         // The opener ends on its own time: its word waits for a close question
+                         // standing then, and goes with the program.
                          if (art != QProcess::NormalExit || code != 0)
-                             meldeNichtGeoeffnet(ziel);
+                             nachDerSchliessfrage([ziel] { meldeNichtGeoeffnet(ziel); });
                      });
     QObject::connect(prozess, &QProcess::errorOccurred, prozess, [prozess, ziel](QProcess::ProcessError e) {
         if (e != QProcess::FailedToStart)
             return;
         prozess->deleteLater();
-        meldeNichtGeoeffnet(ziel);
+        nachDerSchliessfrage([ziel] { meldeNichtGeoeffnet(ziel); });
     });
     // An opener that runs the viewer in its own process keeps running until the viewer closes: at the
     // end of the run it is let go without a word.

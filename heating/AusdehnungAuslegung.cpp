@@ -485,9 +485,9 @@ TAusdehnungAuslegung::t_MagFehlgrund TAusdehnungAuslegung::magFehlgrund() const 
     if (alle.isEmpty())
         return g;
     const auto stehtDruck = [this](const t_MAG& m) { return !istKleiner(m.Betriebsdruck, pSoll); };
-    const auto passt = [this](const t_MAG& m) {
-        return !istGroesser(m.Hoehe, hSoll) && !istGroesser(m.Durchmesser, dmSoll);
-    };
+    const auto hoehePasst = [this](const t_MAG& m) { return !istGroesser(m.Hoehe, hSoll); };
+    const auto durchmesserPasst = [this](const t_MAG& m) { return !istGroesser(m.Durchmesser, dmSoll); };
+    const auto passt = [&](const t_MAG& m) { return hoehePasst(m) && durchmesserPasst(m); };
     for (const t_MAG& m : std::as_const(alle))
         g.hoechsterDruck = std::max(g.hoechsterDruck, m.Betriebsdruck);
     if (istGroesser(pSoll, g.hoechsterDruck)) {
@@ -510,6 +510,25 @@ TAusdehnungAuslegung::t_MagFehlgrund TAusdehnungAuslegung::magFehlgrund() const 
     }
     g.art = t_MagFehlgrund::ANZAHL;
     g.hoechstAnzahl = TQuiranDatabaseAccess::MAX_MAG_ANZAHL;
+    // A larger vessel that stands the pressure and is kept out by one limit only: that limit binds.
+    for (const t_MAG& m : std::as_const(alle)) {
+        if (!stehtDruck(m) || !istGroesser(m.Volumen, g.groesstesVolumen))
+            continue;
+        if (hoehePasst(m) && !durchmesserPasst(m))
+            g.durchmesserBindet = true;
+        if (!hoehePasst(m) && durchmesserPasst(m))
+            g.hoeheBindet = true;
+        if (g.groesseresVolumen <= 0.0 || m.Volumen < g.groesseresVolumen) {
+            g.groesseresVolumen = m.Volumen;
+            g.groesseresHoehe = m.Hoehe;
+            g.groesseresDurchmesser = m.Durchmesser;
+        }
+    }
+    // Kept out by both limits at once: both bind.
+    if (g.groesseresVolumen > 0.0 && !g.masseBinden()) {
+        g.hoeheBindet = true;
+        g.durchmesserBindet = true;
+    }
     return g;
 }
 

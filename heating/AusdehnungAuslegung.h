@@ -133,8 +133,22 @@ public:
         // one solution.
         double groesstesVolumen = 0.0;
         int hoechstAnzahl = 0;
+        // ANZAHL where the height or diameter allowed holds the vessels down: which of the two binds
+        // (a larger vessel fits the other), and the next larger vessel that stands the pressure, its
+        // volume, height and diameter (0 where there is none).
+        bool hoeheBindet = false;
+        bool durchmesserBindet = false;
+        double groesseresVolumen = 0.0;
+        double groesseresHoehe = 0.0;
+        double groesseresDurchmesser = 0.0;
+        bool masseBinden() const { return hoeheBindet || durchmesserBindet; }
     };
     t_MagFehlgrund magFehlgrund() const;
+    // The sentences of a vessel count short because the height (hoehe) or diameter (durchmesser)
+    // allowed holds the vessels down, for the required nominal volume vn, and the advice which limit to
+    // widen. Empty where no limit binds.
+    QStringList masseSaetze(const t_MagFehlgrund& g, double hoehe, double durchmesser, double vn) const;
+    QString masseRat(const t_MagFehlgrund& g) const;
 
     // ---- What was asked for and found no product (AusdehnungAuslegungFehlteile.cpp) ----
     // Each unit this sizing was asked for that no product fits, in the user's language, with why in
@@ -409,9 +423,12 @@ private:
     // no product; artikel as for the softening.
     bool nachspeisungFehlt(bool forDS, QString* artikel) const;
     // (AusdehnungAuslegungFehlteile.cpp) Why no degassing unit of the kind fits, and what would let one.
-    QStringList entgasungGrund(bool forMAG) const;
-    // Why no vessel fits (magFehlgrund), and what would let one.
-    QStringList magGrund() const;
+    t_Fehlteil entgasungGrund(bool forMAG) const;
+    // Why no vessel fits (magFehlgrund), and what would let one; where stations were asked for too, why
+    // none of them fits either.
+    t_Fehlteil magGrund() const;
+    // Why no station fits, in figures; empty where the database cannot tell.
+    QStringList dsGrund() const;
     // The protection list of the separators: entry 0 the whole plant, then one entry per generator (kW),
     // with the flow and return temperature of the part. False for parts without separators.
     bool absicherungsListe(bool fuerEntschlammung, double& tv, double& tr, QList<double>& leistungen) const;
@@ -518,6 +535,9 @@ private:
     bool standardJorvAsenAbgefragt = false;
     bool standardEntschlammungAbgefragt = false;
     bool standardDSUndrolisAbgefragt = false;
+    // The water meter the vessel solution's make-up was last sized with: the check of a missing make-up
+    // asks for the article the sizing chose.
+    int magNachspeisungZaehler = 0;
     bool entschlammung = false;
     bool entschlSchutzAnlage = false;
     bool entschlSchutzErzeuger = false;

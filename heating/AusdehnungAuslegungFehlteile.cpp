@@ -9,6 +9,7 @@
 #include "foundation/QuiranTools.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 namespace {
@@ -41,12 +42,15 @@ const t_LocalizedString SYMBOL_VA{860, QStringLiteral("Va")};
 
 } // namespace
 
-QStringList TAusdehnungAuslegung::entgasungGrund(bool forMAG) const {
+t_Fehlteil TAusdehnungAuslegung::entgasungGrund(bool forMAG) const {
     using G = TQuiranDatabaseAccess::t_UndrolisGrenzen;
+    t_Fehlteil f;
     const t_UndrolisArray alle = database->undrolisAngebot(forMAG, glycol);
-    if (alle.isEmpty())
-        return {getLocalizedString(
-            11637, QStringLiteral("Die Produktdatenbank führt keine passende Ausführung mit Preis."))};
+    if (alle.isEmpty()) {
+        f.grund = getLocalizedString(
+            11637, QStringLiteral("Die Produktdatenbank führt keine passende Ausführung mit Preis."));
+        return f;
+    }
     // The most each unit allows, and the least p0 each needs, of the best unit in each figure.
     double volumen = 0.0;
     double temperatur = 0.0;
@@ -116,63 +120,160 @@ QStringList TAusdehnungAuslegung::entgasungGrund(bool forMAG) const {
         saetze << textMitWerten(*this, 11634, QStringLiteral("Keine Entgasung erfüllt <L> zugleich."),
                                 {{QLatin1String("<L>"), werte.join(QStringLiteral(", "))}});
     }
+    f.grund = saetze.join(QLatin1Char(' '));
     if (auslegenFuer == NUR_ENTGASUNG)
-        saetze << getLocalizedString(11643, QStringLiteral("Ändern Sie diese Werte."));
+        f.rat = getLocalizedString(11643, QStringLiteral("Ändern Sie diese Werte."));
     else
-        saetze << textMitWerten(*this, 11635,
-                                QStringLiteral("Ändern Sie diese Werte oder wählen Sie unter „<A>“ den "
-                                               "statischen Abscheider für Gasblasen."),
-                                {{QLatin1String("<A>"), getLocalizedString(WUNSCH_ENTGASUNG)}});
+        f.rat = textMitWerten(*this, 11635,
+                              QStringLiteral("Ändern Sie diese Werte oder wählen Sie unter „<A>“ den "
+                                             "statischen Abscheider für Gasblasen."),
+                              {{QLatin1String("<A>"), getLocalizedString(WUNSCH_ENTGASUNG)}});
+    return f;
+}
+
+QStringList TAusdehnungAuslegung::masseSaetze(const t_MagFehlgrund& g, double hoehe, double durchmesser,
+                                              double vn) const {
+    if (g.art != t_MagFehlgrund::ANZAHL || !g.masseBinden())
+        return {};
+    const auto mm = [this](double x) { return grenzeMitEinheit(tools, x, 0, EINHEIT_MM); };
+    const auto liter = [this](double x) { return grenzeMitEinheit(tools, x, 0, EINHEIT_LITER); };
+    QStringList grenzen;
+    if (g.hoeheBindet)
+        grenzen << textMitWerten(*this, 11720, QStringLiteral("Höhe ≤ <H>"),
+                                 {{QLatin1String("<H>"), mm(hoehe)}});
+    if (g.durchmesserBindet)
+        grenzen << textMitWerten(*this, 11721, QStringLiteral("Durchmesser ≤ <D>"),
+                                 {{QLatin1String("<D>"), mm(durchmesser)}});
+    // The limits open the sentence.
+    QString grenzenText = grenzen.join(getLocalizedString(11723, QStringLiteral(" und ")));
+    if (!grenzenText.isEmpty())
+        grenzenText[0] = grenzenText.at(0).toUpper();
+    QStringList saetze{textMitWerten(
+        *this, 11722,
+        QStringLiteral("<L>: das größte Gefäß fasst <V>, und auch <N> Stück davon fassen das erforderliche "
+                       "Nennvolumen von <W> nicht."),
+        {{QLatin1String("<L>"), grenzenText},
+         {QLatin1String("<V>"), liter(g.groesstesVolumen)},
+         {QLatin1String("<N>"), QString::number(g.hoechstAnzahl)},
+         {QLatin1String("<W>"), liter(vn)}})};
+    if (g.groesseresVolumen > 0.0)
+        saetze << textMitWerten(*this, 11724,
+                                QStringLiteral("Das nächste größere Gefäß (<V>) ist <X> hoch und <Y> breit."),
+                                {{QLatin1String("<V>"), liter(g.groesseresVolumen)},
+                                 {QLatin1String("<X>"), mm(g.groesseresHoehe)},
+                                 {QLatin1String("<Y>"), mm(g.groesseresDurchmesser)}});
     return saetze;
 }
 
-QStringList TAusdehnungAuslegung::magGrund() const {
+QString TAusdehnungAuslegung::masseRat(const t_MagFehlgrund& g) const {
+    if (g.hoeheBindet && g.durchmesserBindet)
+        return getLocalizedString(
+            11628, QStringLiteral("Lassen Sie eine größere Höhe oder einen größeren Durchmesser zu."));
+    if (g.hoeheBindet)
+        return getLocalizedString(11725, QStringLiteral("Lassen Sie eine größere Höhe zu."));
+    if (g.durchmesserBindet)
+        return getLocalizedString(11726, QStringLiteral("Lassen Sie einen größeren Durchmesser zu."));
+    return QString();
+}
+
+QStringList TAusdehnungAuslegung::dsGrund() const {
+    if (!database || !stationenGefragt() || !(dsVnSoll() > 0.0))
+        return {};
+    // The stations the same figures give without the height and diameter allowed: where there are some,
+    // those limits keep them out.
+    constexpr int OHNE_GRENZE = 1000000;
+    t_DSArray pumpen;
+    t_DSArray kompressoren;
+    const double menge = dsKennfeldMenge();
+    const long double qmRoh = std::trunc(static_cast<long double>(menge) / 0.68L * 1000.0L);
+    const double qm = std::isfinite(static_cast<double>(qmRoh)) ? static_cast<double>(qmRoh) / 1000.0 : 0.0;
+    database->dsAuslegen(pumpen, kompressoren, mehrPumpen, dsGruppe, p0, pe, pSoll, temp, dsVnSoll(),
+                         laermschutz, OHNE_GRENZE, OHNE_GRENZE, region, menge, qm);
+    const auto mm = [this](double x) { return grenzeMitEinheit(tools, x, 0, EINHEIT_MM); };
+    if (!pumpen.isEmpty() || !kompressoren.isEmpty())
+        return {textMitWerten(*this, 11727,
+                              QStringLiteral("Keine Druckhaltestation kommt mit Gefäßen von höchstens <H> "
+                                             "Höhe und <D> Durchmesser aus."),
+                              {{QLatin1String("<H>"), mm(hSoll)}, {QLatin1String("<D>"), mm(dmSoll)}})};
+    const auto bar = [this](double x) {
+        return grenzeMitEinheit(tools, x, genaueStellen(x, 1), EINHEIT_BAR);
+    };
+    const auto gleich = [this](const t_LocalizedString& symbol, const QString& wert) {
+        return QStringLiteral("%1 = %2").arg(getLocalizedString(symbol), wert);
+    };
+    const QStringList werte{
+        gleich(SYMBOL_PO, bar(p0)), gleich(SYMBOL_PE, bar(pe)), gleich(SYMBOL_PSV, bar(pSoll)),
+        gleich(SYMBOL_TR, grenzeMitEinheit(tools, temp, genaueStellen(temp, 0), EINHEIT_GRAD))};
+    return {textMitWerten(*this, 11728, QStringLiteral("Keine Druckhaltestation erfüllt <L> zugleich."),
+                          {{QLatin1String("<L>"), werte.join(QStringLiteral(", "))}})};
+}
+
+t_Fehlteil TAusdehnungAuslegung::magGrund() const {
+    t_Fehlteil f;
     const t_MagFehlgrund g = magFehlgrund();
     const auto bar = [this](double x) { return grenzeMitEinheit(tools, x, 1, EINHEIT_BAR); };
     const auto genau = [this](double x) {
         return grenzeMitEinheit(tools, x, genaueStellen(x, 1), EINHEIT_BAR);
     };
+    // A vessel's pressure rating as the catalogue writes it beside it ("10 bar").
+    const auto nenndruck = [this](double x) {
+        return grenzeMitEinheit(tools, x, genaueStellen(x, 0), EINHEIT_BAR);
+    };
     const auto mm = [this](double x) { return grenzeMitEinheit(tools, x, 0, EINHEIT_MM); };
     const auto liter = [this](double x) { return grenzeMitEinheit(tools, x, 0, EINHEIT_LITER); };
     const QString psv = getLocalizedString(SYMBOL_PSV);
+    QStringList saetze;
+    QStringList rat;
     switch (g.art) {
     case t_MagFehlgrund::DRUCK:
-        return {
-            textMitWerten(*this, 11620,
-                          QStringLiteral("Das Sicherheitsventil <R> = <X> liegt über den <Y> jedes Gefäßes."),
-                          {{QLatin1String("<R>"), psv},
-                           {QLatin1String("<X>"), genau(pSoll)},
-                           {QLatin1String("<Y>"), bar(g.hoechsterDruck)}}),
-            textMitWerten(*this, 11623, QStringLiteral("Ein Gefäß findet sich mit <L>."),
-                          {{QLatin1String("<L>"), QStringLiteral("%1 ≤ %2").arg(
-                                                      psv, bar(rundeAbAufStellen(g.hoechsterDruck, 1)))}})};
-    case t_MagFehlgrund::MASSE:
-        return {
-            textMitWerten(*this, 11621,
-                          QStringLiteral("Kein Gefäß für <P> ist höchstens <H> hoch und <D> breit: das "
-                                         "niedrigste ist <X> hoch, das schmalste <Y> breit."),
-                          {{QLatin1String("<P>"), genau(pSoll)},
-                           {QLatin1String("<H>"), mm(hSoll)},
-                           {QLatin1String("<D>"), mm(dmSoll)},
-                           {QLatin1String("<X>"), mm(g.kleinsteHoehe)},
-                           {QLatin1String("<Y>"), mm(g.kleinsterDurchmesser)}}),
-            getLocalizedString(
-                11628, QStringLiteral("Lassen Sie eine größere Höhe oder einen größeren Durchmesser zu."))};
-    case t_MagFehlgrund::ANZAHL:
-        return {textMitWerten(*this, 11622,
-                              QStringLiteral("Auch <N> Stück des größten passenden Gefäßes (<V>) fassen das "
-                                             "erforderliche Nennvolumen von <W> nicht."),
-                              {{QLatin1String("<N>"), QString::number(g.hoechstAnzahl)},
-                               {QLatin1String("<V>"), liter(g.groesstesVolumen)},
-                               {QLatin1String("<W>"), liter(magVnSoll())}}),
-                getLocalizedString(11642,
-                                   QStringLiteral("Ein kleineres Nennvolumen ergibt sich mit einem größeren "
-                                                  "Abstand von Vordruck und Enddruck oder einem kleineren "
-                                                  "Anlageninhalt."))};
-    case t_MagFehlgrund::KEINER:
+        saetze << textMitWerten(
+            *this, 11620, QStringLiteral("Das Sicherheitsventil <R> = <X> liegt über den <Y> jedes Gefäßes."),
+            {{QLatin1String("<R>"), psv},
+             {QLatin1String("<X>"), genau(pSoll)},
+             {QLatin1String("<Y>"), nenndruck(g.hoechsterDruck)}});
+        rat << textMitWerten(*this, 11623, QStringLiteral("Ein Gefäß findet sich mit <L>."),
+                             {{QLatin1String("<L>"), QStringLiteral("%1 ≤ %2").arg(
+                                                         psv, bar(rundeAbAufStellen(g.hoechsterDruck, 1)))}});
         break;
+    case t_MagFehlgrund::MASSE:
+        saetze << textMitWerten(*this, 11621,
+                                QStringLiteral("Kein Gefäß für <P> ist höchstens <H> hoch und <D> breit: das "
+                                               "niedrigste ist <X> hoch, das schmalste <Y> breit."),
+                                {{QLatin1String("<P>"), genau(pSoll)},
+                                 {QLatin1String("<H>"), mm(hSoll)},
+                                 {QLatin1String("<D>"), mm(dmSoll)},
+                                 {QLatin1String("<X>"), mm(g.kleinsteHoehe)},
+                                 {QLatin1String("<Y>"), mm(g.kleinsterDurchmesser)}});
+        rat << getLocalizedString(
+            11628, QStringLiteral("Lassen Sie eine größere Höhe oder einen größeren Durchmesser zu."));
+        break;
+    case t_MagFehlgrund::ANZAHL:
+        // Where the height or diameter allowed holds the vessels down, that limit is the cause.
+        if (g.masseBinden()) {
+            saetze << masseSaetze(g, hSoll, dmSoll, magVnSoll());
+            rat << masseRat(g);
+            break;
+        }
+        saetze << textMitWerten(
+            *this, 11622,
+            QStringLiteral("Auch <N> Stück des größten passenden Gefäßes (<V>) fassen das "
+                           "erforderliche Nennvolumen von <W> nicht."),
+            {{QLatin1String("<N>"), QString::number(g.hoechstAnzahl)},
+             {QLatin1String("<V>"), liter(g.groesstesVolumen)},
+             {QLatin1String("<W>"), liter(magVnSoll())}});
+        rat << getLocalizedString(11642,
+                                  QStringLiteral("Ein kleineres Nennvolumen ergibt sich mit einem größeren "
+                                                 "Abstand von Vordruck und Enddruck oder einem kleineren "
+                                                 "Anlageninhalt."));
+        break;
+    case t_MagFehlgrund::KEINER:
+        return f;
     }
-    return {};
+    // No station fits either: its cause stands beside the vessels'.
+    saetze << dsGrund();
+    f.grund = saetze.join(QLatin1Char(' '));
+    f.rat = rat.join(QLatin1Char(' '));
+    return f;
 }
 
 QList<t_Fehlteil> TAusdehnungAuslegung::fehlteile() const {
@@ -187,13 +288,21 @@ QList<t_Fehlteil> TAusdehnungAuslegung::fehlteile() const {
                    : textMitWerten(*this, 11636, QStringLiteral("Die Preisliste führt für <A> keinen Preis."),
                                    {{QLatin1String("<A>"), artikel}});
     };
+    // Said of a unit of any gender or number.
     const auto zuruecknehmen = [this](const t_LocalizedString& wunsch) {
-        return textMitWerten(*this, 11638,
-                             QStringLiteral("Wird es nicht gebraucht, nehmen Sie „<A>“ zurück."),
+        return textMitWerten(*this, 11638, QStringLiteral("Falls nicht gebraucht, nehmen Sie „<A>“ zurück."),
                              {{QLatin1String("<A>"), getLocalizedString(wunsch)}});
     };
-    const auto fehlt = [&](const t_LocalizedString& was, const QStringList& saetze) {
-        liste.append({ABSICHERUNG_SYSTEM_NETZ, getLocalizedString(was), saetze.join(QLatin1Char(' '))});
+    const auto fehlt = [&](const t_LocalizedString& was, t_Fehlteil teil) {
+        teil.bereich = ABSICHERUNG_SYSTEM_NETZ;
+        teil.was = getLocalizedString(was);
+        liste.append(teil);
+    };
+    const auto teil = [](const QString& grund, const QString& rat) {
+        t_Fehlteil t;
+        t.grund = grund;
+        t.rat = rat;
+        return t;
     };
 
     if (auslegenFuer == NUR_ENTGASUNG) {
@@ -216,19 +325,19 @@ QList<t_Fehlteil> TAusdehnungAuslegung::fehlteile() const {
     if (entgasungDs)
         fehlt(ENTGASUNG_DS, entgasungGrund(false));
     if (!entgasungMag && vSoll != 0.0 && magAnzahl() == 0 && dsAnzahlGesamt() == 0) {
-        const QStringList grund = magGrund();
-        if (!grund.isEmpty())
+        const t_Fehlteil grund = magGrund();
+        if (!grund.grund.isEmpty())
             fehlt(stationenGefragt() ? GEFAESS_ODER_STATION : GEFAESS, grund);
     }
 
     QString artikel;
     if (enthaertungFehlt(&artikel))
-        fehlt(ENTHAERTUNG, {ohnePreis(artikel), zuruecknehmen(WUNSCH_ENTHAERTUNG)});
+        fehlt(ENTHAERTUNG, teil(ohnePreis(artikel), zuruecknehmen(WUNSCH_ENTHAERTUNG)));
     if (nachspeisungFehlt(dsAusgewaehlt, &artikel))
-        fehlt(NACHSPEISUNG, {ohnePreis(artikel), zuruecknehmen(WUNSCH_NACHSPEISUNG)});
+        fehlt(NACHSPEISUNG, teil(ohnePreis(artikel), zuruecknehmen(WUNSCH_NACHSPEISUNG)));
     if (luftabscheiderFehlen())
-        fehlt(LUFTABSCHEIDER, {keinPreis, zuruecknehmen(WUNSCH_ENTGASUNG)});
+        fehlt(LUFTABSCHEIDER, teil(keinPreis, zuruecknehmen(WUNSCH_ENTGASUNG)));
     if (schlammabscheiderFehlen())
-        fehlt(SCHLAMMABSCHEIDER, {keinPreis, zuruecknehmen(WUNSCH_ENTSCHLAMMUNG)});
+        fehlt(SCHLAMMABSCHEIDER, teil(keinPreis, zuruecknehmen(WUNSCH_ENTSCHLAMMUNG)));
     return liste;
 }

@@ -40,9 +40,10 @@ void TAusdehnungAuslegung::magZubehoerAuslegen(bool elektroKapazitaetsermittlung
         }
     } else if (mitAbscheidern(auslegenFuer)) {
         if (autoBetriebNachspStoer && database) {
-            const int wasserzaehler =
+            magNachspeisungZaehler =
                 msrMAG ? msrMAG->getWasserzaehler(true) : (elektroKapazitaetsermittlung ? 1 : 0);
-            database->magNachspeisungAuslegen(trinkwassernetz, wasserzaehler, p0, pnsp, v, magZubehoer);
+            database->magNachspeisungAuslegen(trinkwassernetz, magNachspeisungZaehler, p0, pnsp, v,
+                                              magZubehoer);
         }
         if (!nurPruefen)
             magZubehoer.Entlueftung = entlueftungAuslegen(false);
@@ -98,8 +99,8 @@ bool TAusdehnungAuslegung::nachspeisungFehlt(bool forDS, QString* artikel) const
     } else {
         if (magAnzahl() == 0 || !mitAbscheidern(auslegenFuer))
             return false;
-        database->magNachspeisungAuslegen(trinkwassernetz, msrMAG ? msrMAG->getWasserzaehler(true) : 0, p0,
-                                          pnsp, v, z, artikel);
+        // The same water meter as the sizing, so that the article asked for is the one it chose.
+        database->magNachspeisungAuslegen(trinkwassernetz, magNachspeisungZaehler, p0, pnsp, v, z, artikel);
     }
     return z.Nachspeisung.Typ == -1;
 }

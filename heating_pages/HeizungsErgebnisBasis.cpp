@@ -85,7 +85,7 @@ QString fehlteileText(const QList<t_Fehlteil>& teile) {
         TQuiranBLL::getLocalizedString(572, QStringLiteral("Keine Lösung gefunden"), getToolsInstance());
     QStringList absaetze;
     for (const t_Fehlteil& f : teile)
-        absaetze << QStringLiteral("%1: %2. %3").arg(f.was, keine, f.grund);
+        absaetze << QStringLiteral("%1: %2. %3").arg(f.was, keine, f.mitRat());
     return absaetze.join(QStringLiteral("\n\n"));
 }
 

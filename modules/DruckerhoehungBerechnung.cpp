@@ -256,7 +256,7 @@ t_Ausgabe_Druckerhoehung TDruckerhoehungBerechnung::berechneAusgabedaten(bool fo
     for (const t_Fehlteil& f : fehlendeTeile())
         for (const t_Seite& seite : SEITEN)
             if (seite.bereich == f.bereich)
-                r.*seite.fehlt = f.grund;
+                r.*seite.fehlt = f.mitRat();
     for (const t_Seite& seite : SEITEN) {
         if (const TAusdehnungAuslegung* s = getAuslegung(seite.art)) {
             r.*seite.ergebnis = s->magAnzahl() > 0;
@@ -310,9 +310,14 @@ QList<t_Fehlteil> TDruckerhoehungBerechnung::fehlendeTeile() const {
         const auto genau = [this](double wert) {
             return grenzeMitEinheit(tools, wert, genaueStellen(wert, 1), EINHEIT_BAR);
         };
+        // A vessel's pressure rating as the catalogue writes it beside it ("10 bar").
+        const auto nenndruck = [this](double wert) {
+            return grenzeMitEinheit(tools, wert, genaueStellen(wert, 0), EINHEIT_BAR);
+        };
         const auto mm = [this](double wert) { return grenzeMitEinheit(tools, wert, 0, EINHEIT_MM); };
         const auto liter = [this](double wert) { return grenzeMitEinheit(tools, wert, 0, EINHEIT_LITER); };
         QStringList saetze;
+        QStringList rat;
         QStringList abhilfen;
         const TAusdehnungAuslegung::t_MagFehlgrund g = a ? a->magFehlgrund() : keiner;
         const double psv = w ? w->ansprechdruckSV_cP : 0.0;
@@ -324,7 +329,7 @@ QList<t_Fehlteil> TDruckerhoehungBerechnung::fehlendeTeile() const {
                 {{QLatin1String("<R>"),
                   druckseite ? TDruckerhoehungDruecke::ansprechdruckText() : QStringLiteral("PmaxV")},
                  {QLatin1String("<X>"), genau(psv)},
-                 {QLatin1String("<Y>"), bar(g.hoechsterDruck)}});
+                 {QLatin1String("<Y>"), nenndruck(g.hoechsterDruck)}});
             // The mains' maximum where it may stay above the minimum, the head where it still lifts the
             // cut-in's least cut-out.
             const double versorgung = druckseite ? d.maxVersorgungsdruckBisAnsprech(g.hoechsterDruck)
@@ -346,10 +351,19 @@ QList<t_Fehlteil> TDruckerhoehungBerechnung::fehlendeTeile() const {
                  {QLatin1String("<D>"), mm(inputAnforderungen->getDurchmesser())},
                  {QLatin1String("<X>"), mm(g.kleinsteHoehe)},
                  {QLatin1String("<Y>"), mm(g.kleinsterDurchmesser)}});
-            saetze << getLocalizedString(
+            rat << getLocalizedString(
                 11628, QStringLiteral("Lassen Sie eine größere Höhe oder einen größeren Durchmesser zu."));
             break;
         case TAusdehnungAuslegung::t_MagFehlgrund::ANZAHL:
+            // Where the height or diameter allowed holds the vessels down, that limit is the cause, not
+            // the pressures, pumps or flow that the volume follows from.
+            if (g.masseBinden()) {
+                saetze << a->masseSaetze(g, inputAnforderungen->getHoehe(),
+                                         inputAnforderungen->getDurchmesser(),
+                                         w ? w->eMagNennVolumen_Vol : 0.0);
+                rat << a->masseRat(g);
+                break;
+            }
             saetze << textMitWerten(
                 *this, 11622,
                 QStringLiteral("Auch <N> Stück des größten passenden Gefäßes (<V>) fassen das "
@@ -358,17 +372,17 @@ QList<t_Fehlteil> TDruckerhoehungBerechnung::fehlendeTeile() const {
                  {QLatin1String("<V>"), liter(g.groesstesVolumen)},
                  {QLatin1String("<W>"), liter(w ? w->eMagNennVolumen_Vol : 0.0)}});
             if (druckseite)
-                saetze << (inputEingabe->getBerechnungsart() == DIN1988
-                               ? getLocalizedString(
-                                     11626, QStringLiteral("Ein kleineres Nennvolumen ergibt sich mit "
-                                                           "einem größeren Abstand von Einschalt- und "
-                                                           "Ausschaltdruck, mehr Pumpen oder einem "
-                                                           "kleineren Volumenstrom."))
-                               : getLocalizedString(
-                                     11627, QStringLiteral("Ein kleineres Nennvolumen ergibt sich mit "
-                                                           "einem kleineren Speichervolumen oder einem "
-                                                           "größeren Abstand von Einschalt- und "
-                                                           "Ausschaltdruck.")));
+                rat << (inputEingabe->getBerechnungsart() == DIN1988
+                            ? getLocalizedString(11626,
+                                                 QStringLiteral("Ein kleineres Nennvolumen ergibt sich mit "
+                                                                "einem größeren Abstand von Einschalt- und "
+                                                                "Ausschaltdruck, mehr Pumpen oder einem "
+                                                                "kleineren Volumenstrom."))
+                            : getLocalizedString(11627,
+                                                 QStringLiteral("Ein kleineres Nennvolumen ergibt sich mit "
+                                                                "einem kleineren Speichervolumen oder einem "
+                                                                "größeren Abstand von Einschalt- und "
+                                                                "Ausschaltdruck.")));
             break;
         case TAusdehnungAuslegung::t_MagFehlgrund::KEINER:
             if (!w)
@@ -376,13 +390,20 @@ QList<t_Fehlteil> TDruckerhoehungBerechnung::fehlendeTeile() const {
             break;
         }
         if (!abhilfen.isEmpty())
-            saetze << textMitWerten(
+            rat << textMitWerten(
                 *this, 11623, QStringLiteral("Ein Gefäß findet sich mit <L>."),
                 {{QLatin1String("<L>"), abhilfen.join(getLocalizedString(11624, QStringLiteral(" oder ")))}});
-        saetze << textMitWerten(
+        rat << textMitWerten(
             *this, 11625, QStringLiteral("Wird das Gefäß nicht gebraucht, nehmen Sie „<A>“ zurück."),
             {{QLatin1String("<A>"), getLocalizedString(druckseite ? WUNSCH_DRUCKSEITE : WUNSCH_SAUGSEITE)}});
-        liste.append({seite.bereich, auslegungsort(int(index(art))), saetze.join(QLatin1Char(' '))});
+        t_Fehlteil f;
+        f.bereich = seite.bereich;
+        f.was = auslegungsort(int(index(art)));
+        f.grund = saetze.join(QLatin1Char(' '));
+        f.rat = rat.join(QLatin1Char(' '));
+        // The side's article group is titled by its vessel.
+        f.eigeneGruppe = true;
+        liste.append(f);
     }
     return liste;
 }

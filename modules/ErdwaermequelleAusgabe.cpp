@@ -108,9 +108,10 @@ t_ArrQuiranInputDatanormArtikel TErdwaermequelleBerechnung::aktuelleArtikelliste
     const TErdwaermequelleWaermepumpen* P = inputErzeuger.get();
     const double psv = inputDruecke->getAnsprech();
     const auto artikel = [&](const QString& nr, int menge, const QStringList& vorgaben,
-                             t_enumDatanormBereich bereich, int nrIfNeeded, int position) {
+                             t_enumDatanormBereich bereich, int nrIfNeeded, int position,
+                             const QList<quint8>& stellen = {}) {
         db->addDatanormartikel(liste, nr, menge, vorgaben, bereich, nrIfNeeded, position, nurQuiranArtikel,
-                               {});
+                               {}, stellen);
     };
     db->iAusdruckAlternative = 0;
 
@@ -135,11 +136,15 @@ t_ArrQuiranInputDatanormArtikel TErdwaermequelleBerechnung::aktuelleArtikelliste
         artikel(tsb.ArtikelNr, tsb.Anzahl, {}, ABSICHERUNG_SYSTEM_NETZ, 0, 60);
     }
 
+    // The heat pump's output in the tender text as its field and every other document give it.
+    const quint8 leistungStellen = TErdwaermequelleWaermepumpenElement::eingabewerte()
+                                       .wert(XmlErdwaermequelle::heizleistung)
+                                       .eingabeStellen();
     for (int i = 1; i <= n; ++i) {
         const double kw = P->getElement(i - 1)->getHeizleistung();
         artikel(TKaltwassernetzErzeugerElement::berechneFSV(kw, psv), 1,
                 {TQuiranDatabaseAccess::vorgabe(kw), TQuiranDatabaseAccess::vorgabe(psv)}, ABSICHERUNG_WE_NR,
-                i, 80);
+                i, 80, {leistungStellen});
         // A brine heat pump has no boiler: the boiler safety group belongs to the heating plant's
         // generators.
     }

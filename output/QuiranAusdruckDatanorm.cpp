@@ -45,13 +45,6 @@ void TAusdruckXML::openDatanorm() {
         TRecDatanormElement element;
         element.headline = QStringLiteral("%1. %2").arg(g + 1).arg(
             db->getDatanormteilBezeichnung(gruppe.Bereich, gruppe.NrIfNeeded, FGewaehlt).bezeichnung);
-        // A part asked for that no product fits stands marked where its articles would, without a
-        // position of its own.
-        if (const std::optional<t_Fehlteil>& fehlt = gruppen.at(g).fehlteil) {
-            TRecDatanormProduct zeile;
-            zeile.mangel = fehlteilZeilen(*this, *fehlt);
-            element.products.append(zeile);
-        }
         for (int a = 0; a < gruppe.DatanormBereich.size(); ++a) {
             const t_QuiranInputDatanormArtikel& artikel = gruppe.DatanormBereich.at(a);
             const t_QuiranDatanorm texte = db->datanorm(artikel);
@@ -121,6 +114,13 @@ void TAusdruckXML::openDatanorm() {
             produkt.text = zeilen;
             produkt.mangel = artikelMangel(tools, *this, FGewaehlt, artikel.Artikelnummer, locale);
             element.products.append(produkt);
+        }
+        // A unit asked for that no product fits stands marked in the group its articles would stand in,
+        // without a position of its own; the offer names it and why, the advice is for the engineer.
+        for (const t_Fehlteil& f : gruppen.at(g).fehlteile) {
+            TRecDatanormProduct zeile;
+            zeile.mangel = fehlteilZeilen(*this, f, t_Fehlteilleser::BIETER);
+            element.products.append(zeile);
         }
         dn.elements.append(element);
     }

@@ -3,6 +3,7 @@
 #include "output/QuiranAusdruckXML.h"
 
 #include "foundation/QuiranTools.h"
+#include "output/QuiranFeldstellen.h"
 
 template <> void TAusdruckXML::baueListe(const t_Ausgabe_Druckerhoehung& r) {
     TArrElements1& c = FContent.druckerhoehung1.content1;
@@ -56,7 +57,8 @@ template <> void TAusdruckXML::baueListe(const t_Ausgabe_Druckerhoehung& r) {
     addContent1(z, {t(302, "Calculation according to"), r.berechnung}, {alUndefined, alLeft});
     // The storage volume counts only where the vessel is sized from it.
     if (r.berechnungsart == SPEICHERVOLUMENVORGABE)
-        addContent1(z, {t(312, "Buffer volume"), n(r.volumenvorgabe, 0), t(615, "Liter")});
+        addContent1(z,
+                    {t(312, "Buffer volume"), n(r.volumenvorgabe, puffervolumenStellen()), t(615, "Liter")});
     addContent1(z, {t(650, "Min. pressure water mains"), n(r.versorgungsdruck, 1), barUe});
     addContent1(z, {t(633, "Max. pressure water mains"), n(r.ruhedruck, 1), barUe});
     addContent1(z, {t(779, "Maximum pump head PBSs"), d(r.maxFoerderhoehe), t(784, "mWS")});
@@ -87,7 +89,8 @@ template <> void TAusdruckXML::baueBlatt(const t_Ausgabe_Druckerhoehung& r) {
     addContent2(c, {t(1054, "Supply pipe as direct connection"), QString(), r.dreckwasser, ohne});
     addContent2(c, {t(302, "Calculation according to"), QString(), r.berechnung, QString()});
     if (r.berechnungsart == SPEICHERVOLUMENVORGABE)
-        addContent2(c, {t(312, "Buffer volume"), t(873, "Vs"), n(r.volumenvorgabe, 0), t(615, "Liter")});
+        addContent2(c, {t(312, "Buffer volume"), t(873, "Vs"), n(r.volumenvorgabe, puffervolumenStellen()),
+                        t(615, "Liter")});
     addContent2(c, {t(650, "Min. pressure water mains"), t(783, "PminV"), n(r.versorgungsdruck, 1), barUe});
     addContent2(c, {t(633, "Max. pressure water mains"), t(780, "PmaxV"), n(r.ruhedruck, 1), barUe});
     addContent2(c, {t(779, "Maximum pump head PBSs"), QString(), d(r.maxFoerderhoehe), t(784, "mWS")});

@@ -4,6 +4,7 @@
 #include "output/QuiranAusdruckKaeltekreis.h"
 
 #include "modules/ErdwaermequelleBerechnung.h"
+#include "output/QuiranFeldstellen.h"
 
 template <> void TAusdruckXML::baueListe(const TRecAusgabeErdwaermequelle& r) {
     TRecErdwaerme1& e = FContent.erdwaerme1;
@@ -19,10 +20,11 @@ template <> void TAusdruckXML::baueListe(const TRecAusgabeErdwaermequelle& r) {
     TRecElements1 daten;
     daten.headline = abschnitt(t(3357, "Daten der Erdwärmequellenanlage"));
     addUnterueberschrift(daten.line, t(966, "Temperaturen"));
-    addContent1(daten.line, {t(1503, "Flow temperature"), n(r.vorlauftemperatur, 0), grad});
-    addContent1(daten.line, {t(898, "Return flow temperature"), n(r.ruecklauftemperatur, 0), grad});
-    addContent1(daten.line, {t(782, "Minimum system temperature"), n(r.minTemp, 0), grad});
-    addContent1(daten.line, {t(841, "Maximum system temperature"), n(r.maxTemp, 0), grad});
+    const int temperatur = kaeltekreisTemperaturStellen(ERDWAERMEQUELLE);
+    addContent1(daten.line, {t(1503, "Flow temperature"), n(r.vorlauftemperatur, temperatur), grad});
+    addContent1(daten.line, {t(898, "Return flow temperature"), n(r.ruecklauftemperatur, temperatur), grad});
+    addContent1(daten.line, {t(782, "Minimum system temperature"), n(r.minTemp, temperatur), grad});
+    addContent1(daten.line, {t(841, "Maximum system temperature"), n(r.maxTemp, temperatur), grad});
     addContent1(daten.line, {t(739, "Expansion coefficient"), n(r.ausdehnungskoeffizient, 1), prozent});
     kennzeilenZeilen(daten.line, t_Kennzeilen().frostschutz(r.frostschutz));
     addLeerzeile(daten.line);
@@ -37,19 +39,20 @@ template <> void TAusdruckXML::baueListe(const TRecAusgabeErdwaermequelle& r) {
     e.content1.append(daten);
 
     e.erzeuger.headline = abschnitt(t(3358, "Wärmepumpen"));
+    const int leistung = waermepumpenLeistungStellen();
     for (int i = 0; i < r.erzeugerDaten.size(); ++i) {
         const TRecAusgabeWaermepumpen& p = r.erzeugerDaten.at(i);
         e.erzeuger.elements.append(
             {{d(i + 1), p.typ, QString(), QString()},
-             {{QString(), t(1448, "Output"), n(p.leistung, 1), kw},
-              {QString(), t(3356, "Verdampferleistung"), n(p.verdampferleistung, 1), kw},
+             {{QString(), t(1448, "Output"), n(p.leistung, leistung), kw},
+              {QString(), t(3356, "Verdampferleistung"), n(p.verdampferleistung, leistung), kw},
               {QString(), t(1409, "Water content"), n(p.inhalt, 0), l}}});
     }
     addUnterueberschrift(e.erzeuger.sub, t(3064, "Gesamt"));
-    // Heat pumps are rated in tenths of a kilowatt, as every other document gives them.
-    addContent1(e.erzeuger.sub, {t(607, "Leistung"), n(r.erzeugerGesamt.leistung, 1), kw}, {}, FETT);
+    addContent1(e.erzeuger.sub, {t(607, "Leistung"), n(r.erzeugerGesamt.leistung, leistung), kw}, {}, FETT);
     addContent1(e.erzeuger.sub,
-                {t(3356, "Verdampferleistung"), n(r.erzeugerGesamt.verdampferleistung, 1), kw}, {}, FETT);
+                {t(3356, "Verdampferleistung"), n(r.erzeugerGesamt.verdampferleistung, leistung), kw}, {},
+                FETT);
     addContent1(e.erzeuger.sub, {t(1449, "Inhalt"), n(r.erzeugerGesamt.inhalt, 0), l}, {}, FETT);
 
     e.system.headline = abschnitt(t(3360, "Gewinnungssysteme"));
@@ -83,10 +86,11 @@ template <> void TAusdruckXML::baueBlatt(const TRecAusgabeErdwaermequelle& r) {
 
     e.headline = abschnitt(t(3357, "Daten der Erdwärmequellenanlage"));
     TArrErzeugerElement2 pumpen;
+    const int leistung = waermepumpenLeistungStellen();
     for (int i = 0; i < r.erzeugerDaten.size(); ++i) {
         const TRecAusgabeWaermepumpen& p = r.erzeugerDaten.at(i);
-        pumpen.append({{d(i + 1), p.typ, n(p.leistung, 1), n(p.verdampferleistung, 1), n(p.inhalt, 0),
-                        p.adlKlein, p.adlGross},
+        pumpen.append({{d(i + 1), p.typ, n(p.leistung, leistung), n(p.verdampferleistung, leistung),
+                        n(p.inhalt, 0), p.adlKlein, p.adlGross},
                        false});
     }
     const TRecAusgabeWaermepumpen& g = r.erzeugerGesamt;
@@ -96,8 +100,8 @@ template <> void TAusdruckXML::baueBlatt(const TRecAusgabeErdwaermequelle& r) {
                      {t(2779, "No."), t(1774, "Type"), t(2780, "[in kW]"), t(2780, "[in kW]"),
                       t(2781, "[in litre]"), t(3148, "L <= 10m"), t(3099, "10 < L <= 30m")}),
         pumpen,
-        {{{QString(), t(954, "Total"), n(g.leistung, 1), n(g.verdampferleistung, 1), n(g.inhalt, 0),
-           g.adlKlein, g.adlGross},
+        {{{QString(), t(954, "Total"), n(g.leistung, leistung), n(g.verdampferleistung, leistung),
+           n(g.inhalt, 0), g.adlKlein, g.adlGross},
           true}}};
 
     TArrContent2& c = e.content1;

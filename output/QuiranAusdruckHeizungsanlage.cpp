@@ -4,6 +4,7 @@
 
 #include "foundation/QuiranTools.h"
 #include "output/QuiranAusgabeHilfen.h"
+#include "output/QuiranFeldstellen.h"
 
 template <> void TAusdruckXML::baueListe(const t_Ausgabe_Heizungsanlage& r) {
     TRecHeizungsanlage1& h = FContent.heizungsanlage1;
@@ -11,12 +12,12 @@ template <> void TAusdruckXML::baueListe(const t_Ausgabe_Heizungsanlage& r) {
     const QString kw = t(2304, "kW");
     const QString l = t(2305, "l");
 
-    TRecElements1 ergebnis =
+    h.content1.append(
         empfehlungAbschnitt(FForDS ? t(375, "Druckhaltestation") : t(642, "Membranausdehnungsgefäß"),
-                            r.ergebnisBezeichnung, r.ergebnisArtNr);
-    gefaessZeilen(ergebnis.line, r.ergebnisDsZusatzGG, r.ergebnisDsZusatzFG,
-                  {r.mindestbetriebsdruck, r.fuelldruck, r.anlagenenddruck});
-    h.content1.append(ergebnis);
+                            r.ergebnisBezeichnung, r.ergebnisArtNr, [&](TArrContent1& rows) {
+                                gefaessZeilen(rows, r.ergebnisDsZusatzGG, r.ergebnisDsZusatzFG,
+                                              {r.mindestbetriebsdruck, r.fuelldruck, r.anlagenenddruck});
+                            }));
     h.content1.append(behaelternutzungAbschnitt(DRUCKSEITIG, QString()));
 
     h.content1.append(vorgabenAbschnitt(
@@ -26,7 +27,8 @@ template <> void TAusdruckXML::baueListe(const t_Ausgabe_Heizungsanlage& r) {
          r.stb,
          r.frostschutz,
          r.ausdehnungskoeffizient,
-         {r.statischerDruck, r.zulaufdruck, r.mindestbetriebsdruck, r.ansprechdruckSV, r.anlagenenddruck}}));
+         {r.statischerDruck, r.zulaufdruck, r.mindestbetriebsdruck, r.ansprechdruckSV, r.anlagenenddruck},
+         heizungTemperaturStellen()}));
 
     h.erzeuger = erzeugerAbschnitt1(t(1475, "Wärmeerzeuger"), t(1449, "Inhalt"), r.erzeugerDaten,
                                     r.erzeugerGesamt, r.einzelabsicherungStr);
@@ -81,11 +83,12 @@ template <> void TAusdruckXML::baueBlatt(const t_Ausgabe_Heizungsanlage& r) {
         addContent2(h.content1, {label, symbol, wert, einheit});
     };
     zeile(t(275, "Auslegen nach"), QString(), r.strBerechnungsart, QString());
-    zeile(t(1503, "Flow temperature"), t(847, "tv"), n(r.vorlauftemperatur, 1), grad);
-    zeile(t(1396, "Return temperature"), t(844, "tr"), n(r.ruecklauftemperatur, 1), grad);
+    const int temperatur = heizungTemperaturStellen();
+    zeile(t(1503, "Flow temperature"), t(847, "tv"), n(r.vorlauftemperatur, temperatur), grad);
+    zeile(t(1396, "Return temperature"), t(844, "tr"), n(r.ruecklauftemperatur, temperatur), grad);
     zeile(t(1338, "Expansion"), t(785, "n"), n(r.ausdehnungskoeffizient, 1), prozent);
     kennzeilenZeilen(h.content1, t_Kennzeilen().frostschutz(r.frostschutz));
-    zeile(t(837, "Setpoint safety temperature limiter (-controller)"), QString(), n(r.stb, 1), grad);
+    zeile(t(837, "Setpoint safety temperature limiter (-controller)"), QString(), n(r.stb, temperatur), grad);
     zeile(t(948, "Static pressure"), t(801, "pst"), n(r.statischerDruck, 1), barUe);
     zeile(t(869, "Minimum operation-/precharge pressure"), t(2968, "po"), n(r.mindestbetriebsdruck, 1),
           barUe);

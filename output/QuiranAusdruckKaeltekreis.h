@@ -3,6 +3,7 @@
 // What the printouts of the parts with a cooling circuit share: chillers or heat pumps as generators.
 
 #include "output/QuiranAusdruckXML.h"
+#include "output/QuiranFeldstellen.h"
 
 // The header rows of a generator table of the datasheet layout.
 inline TArrErzeugerElement2 erzeugerKopf(const std::array<QString, 7>& zeile1,
@@ -13,13 +14,15 @@ inline TArrErzeugerElement2 erzeugerKopf(const std::array<QString, 7>& zeile1,
 // The datasheet rows a chilled-water network and a geothermal source share, from flow temperature to
 // the vessel's size.
 template <class R> void TAusdruckXML::kaeltekreisZeilen2(TArrContent2& c, const R& r) const {
+    const int temperatur = kaeltekreisTemperaturStellen(FGewaehlt);
     const QString barUe = t(291, "bar(ü)");
     const QString grad = t(743, "°C");
     const QString prozent = t(2846, "%");
-    addContent2(c, {t(1503, "Flow temperature"), t(847, "tv"), n(r.vorlauftemperatur, 0), grad});
-    addContent2(c, {t(898, "Return flow temperature"), t(844, "tr"), n(r.ruecklauftemperatur, 0), grad});
-    addContent2(c, {t(782, "Minimum system temperature"), t(846, "tsmin"), n(r.minTemp, 0), grad});
-    addContent2(c, {t(841, "Maximum system temperature"), t(845, "tsmax"), n(r.maxTemp, 0), grad});
+    addContent2(c, {t(1503, "Flow temperature"), t(847, "tv"), n(r.vorlauftemperatur, temperatur), grad});
+    addContent2(
+        c, {t(898, "Return flow temperature"), t(844, "tr"), n(r.ruecklauftemperatur, temperatur), grad});
+    addContent2(c, {t(782, "Minimum system temperature"), t(846, "tsmin"), n(r.minTemp, temperatur), grad});
+    addContent2(c, {t(841, "Maximum system temperature"), t(845, "tsmax"), n(r.maxTemp, temperatur), grad});
     addContent2(c, {t(739, "Expansion coefficient"), t(785, "n"), n(r.ausdehnungskoeffizient, 1), prozent});
     kennzeilenZeilen(c, t_Kennzeilen().frostschutz(r.frostschutz));
     addContent2(c, {t(1507, "Static pressure"), t(801, "pst"), n(r.statischerDruck, 1), barUe});

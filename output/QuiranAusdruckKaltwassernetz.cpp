@@ -4,15 +4,16 @@
 #include "output/QuiranAusdruckKaeltekreis.h"
 
 #include "foundation/QuiranTools.h"
+#include "output/QuiranFeldstellen.h"
 
 template <> void TAusdruckXML::baueListe(const t_Ausgabe_Kaltwassernetz& r) {
     TRecKaltwasser1& k = FContent.kaltwasser1;
 
-    TRecElements1 ergebnis =
-        empfehlungAbschnitt(t(2231, "Kühlwassernetz"), r.ergebnisBezeichnung, r.ergebnisArtNr);
-    gefaessZeilen(ergebnis.line, r.ergebnisDsZusatzGG, r.ergebnisDsZusatzFG,
-                  {r.mindestbetriebsdruck, std::nullopt, r.anlagenenddruck});
-    k.content1.append(ergebnis);
+    k.content1.append(empfehlungAbschnitt(
+        t(2231, "Kühlwassernetz"), r.ergebnisBezeichnung, r.ergebnisArtNr, [&](TArrContent1& rows) {
+            gefaessZeilen(rows, r.ergebnisDsZusatzGG, r.ergebnisDsZusatzFG,
+                          {r.mindestbetriebsdruck, std::nullopt, r.anlagenenddruck});
+        }));
     k.content1.append(behaelternutzungAbschnitt(DRUCKSEITIG, QString()));
 
     k.content1.append(vorgabenAbschnitt(
@@ -22,7 +23,8 @@ template <> void TAusdruckXML::baueListe(const t_Ausgabe_Kaltwassernetz& r) {
          std::nullopt,
          r.frostschutz,
          r.ausdehnungskoeffizient,
-         {r.statischerDruck, r.zulaufdruck, r.mindestbetriebsdruck, r.ansprechdruckSV, r.anlagenenddruck}}));
+         {r.statischerDruck, r.zulaufdruck, r.mindestbetriebsdruck, r.ansprechdruckSV, r.anlagenenddruck},
+         kaeltekreisTemperaturStellen(KALTWASSERNETZ)}));
 
     k.erzeuger = erzeugerAbschnitt1(t(2742, "Kältemaschine"), t(1033, "Wasserinhalt"), r.erzeugerDaten,
                                     r.erzeugerGesamt, r.einzelabsicherungStr);

@@ -3,6 +3,7 @@
 #include "output/QuiranAusdruckXML.h"
 
 #include "foundation/QuiranTools.h"
+#include "output/QuiranFeldstellen.h"
 
 template <> void TAusdruckXML::baueListe(const t_Ausgabe_Solaranlage& r) {
     TRecSolaranlage1& s = FContent.solaranlage1;
@@ -15,8 +16,8 @@ template <> void TAusdruckXML::baueListe(const t_Ausgabe_Solaranlage& r) {
     // The contents in tenths of a litre, as sized: the collectors' 1.5 l/m² gives halves, and the parts
     // printed add up to the plant's content.
     addContent1(daten.line, {t(581, "Collector content"), n(r.kollektorinhalt, 1), liter});
-    addContent1(daten.line,
-                {t(1644, "collector surface"), n(r.kollektorflaeche, 0) + QLatin1Char(' '), t(777, "m²")});
+    addContent1(daten.line, {t(1644, "collector surface"), n(r.kollektorflaeche, kollektorflaecheStellen()),
+                             t(777, "m²")});
     addContent1(daten.line, {t(893, "Content of pipelines"), n(r.rohrleitung, 1), liter});
     addContent1(daten.line, {t(883, "Content of the heat exchanger or buffer tank"),
                              n(r.waermeuebertragerUndPuffer, 1), liter});
@@ -48,7 +49,8 @@ template <> void TAusdruckXML::baueBlatt(const t_Ausgabe_Solaranlage& r) {
     s.headline = abschnitt(t(854, "Data of the solar system"));
     TArrContent2& c = s.content1;
     addContent2(c, {t(581, "Collector content"), t(997, "Vk"), n(r.kollektorinhalt, 1), liter});
-    addContent2(c, {t(1644, "collector surface"), t(728, "Ak"), n(r.kollektorflaeche, 1), t(777, "m²")});
+    addContent2(c, {t(1644, "collector surface"), t(728, "Ak"),
+                    n(r.kollektorflaeche, kollektorflaecheStellen()), t(777, "m²")});
     addContent2(c, {t(893, "Content of pipelines"), t(872, "Vr"), n(r.rohrleitung, 1), liter});
     addContent2(c, {t(883, "Content of the heat exchanger or buffer tank"), t(880, "Vwt"),
                     n(r.waermeuebertragerUndPuffer, 1), liter});

@@ -2,6 +2,7 @@
 
 #include "output/QuiranAusdruckXML.h"
 
+#include "database/quiranDatabase.h"
 #include "foundation/QuiranTools.h"
 #include "output/QuiranAusgabeHilfen.h"
 
@@ -77,7 +78,11 @@ template <> void TAusdruckXML::baueListe(const t_Ausgabe_Waermeuebertrager& r) {
     addContent2(w.content3, {t(605, "Länge"), t(3339, "L"), mass(r.skizzeLaenge, 0), mm}, symbolMittig);
     addContent2(w.content3, {t(314, "Breite"), t(3268, "B"), mass(r.skizzeBreite, 0), mm}, symbolMittig);
     addContent2(w.content3, {t(521, "Höhe"), t(3269, "H"), mass(r.skizzeHoehe, 0), mm}, symbolMittig);
-    addContent2(w.content3, {t(773, "Leergewicht"), QString(), mass(r.skizzeGewicht, 1), t(2302, "kg")},
+    // The weight is the catalogue's, in the form its tender text gives it ("Gewicht: 15 kg").
+    addContent2(w.content3,
+                {t(773, "Leergewicht"), QString(),
+                 mass(r.skizzeGewicht, TQuiranDatabaseAccess::katalogStellen(r.skizzeGewicht, 1)),
+                 t(2302, "kg")},
                 symbolMittig);
     addContent2(
         w.content3,

@@ -280,6 +280,11 @@ TRecElements1 TAusdruckXML::behaelternutzungAbschnitt(t_enumMagArt seite, const 
     } else {
         addContent1(e.line, {t(1000, "Vnsoll"), n(nutzung->vnSoll, 0), liter});
     }
+    // Without a chosen vessel there is no chosen volume nor its water to show.
+    if (nutzung->gesamtvolumen <= 0.0) {
+        e.img64.clear();
+        return e;
+    }
     addContent1(e.line, {t(999, "Vn gew:"), n(nutzung->gesamtvolumen, 0), liter});
     // A station's vessels hold the plant's water, which the rows above name already.
     if (!FForDS)
@@ -315,23 +320,32 @@ void TAusdruckXML::artikelnummerZeile(TArrContent1& rows, const QString& artikel
 }
 
 TRecElements1 TAusdruckXML::empfehlungAbschnitt(const QString& ueberschrift, const QString& bezeichnung,
-                                                const QString& artikelNr) const {
+                                                const QString& artikelNr,
+                                                const std::function<void(TArrContent1&)>& weitere) const {
     TRecElements1 ergebnis;
     ergebnis.headline = titel(ueberschrift);
-    addUnterueberschrift(ergebnis.line, t(2774, "Unsere Empfehlung:"));
-    addUnterueberschrift(ergebnis.line, bezeichnung);
-    artikelnummerZeile(ergebnis.line, artikelNr);
-    // Each unit asked for that no product fits stands marked below the recommendation, with why.
     const TQuiranProgrammteilBerechnung* m = tools ? tools->getProgrammteil(FGewaehlt) : nullptr;
     const t_AusgabeTeil* teil = ausgabeTeil(FGewaehlt);
-    if (m && !(teil && teil->nenntFehlteile))
-        for (const t_Fehlteil& f : m->fehlendeTeile()) {
+    const QList<t_Fehlteil> fehlteile =
+        m && !(teil && teil->nenntFehlteile) ? m->fehlendeTeile() : QList<t_Fehlteil>();
+    const bool produkt = !artikelNr.isEmpty();
+    if (produkt || fehlteile.isEmpty()) {
+        addUnterueberschrift(ergebnis.line, t(2774, "Unsere Empfehlung:"));
+        addUnterueberschrift(ergebnis.line, bezeichnung);
+    }
+    if (produkt) {
+        artikelnummerZeile(ergebnis.line, artikelNr);
+        if (weitere)
+            weitere(ergebnis.line);
+    }
+    // Each unit asked for that no product fits stands marked below the recommendation, with why.
+    for (const t_Fehlteil& f : fehlteile) {
+        if (!ergebnis.line.isEmpty())
             addLeerzeile(ergebnis.line);
-            addEinzelzeile(ergebnis.line,
-                           QStringLiteral("%1: %2").arg(f.was, t(572, "Keine Lösung gefunden")), alUndefined,
-                           MANGEL);
-            addEinzelzeile(ergebnis.line, f.grund, alUndefined, MANGEL);
-        }
+        addEinzelzeile(ergebnis.line, QStringLiteral("%1: %2").arg(f.was, t(572, "Keine Lösung gefunden")),
+                       alUndefined, MANGEL);
+        addEinzelzeile(ergebnis.line, f.mitRat(), alUndefined, MANGEL);
+    }
     return ergebnis;
 }
 
@@ -368,10 +382,10 @@ TRecElements1 TAusdruckXML::vorgabenAbschnitt(const t_Vorgaben& v) const {
     TArrContent1& rows = vorgaben.line;
     addUnterueberschrift(rows, t(966, "Temperaturen"));
     addUnterueberschrift(rows, v.auslegung);
-    addContent1(rows, {t(1010, "Vorlauftemperatur"), n(v.vorlauf, 1), grad});
-    addContent1(rows, {t(1318, "Rücklauftemperatur"), n(v.ruecklauf, 1), grad});
+    addContent1(rows, {t(1010, "Vorlauftemperatur"), n(v.vorlauf, v.temperaturStellen), grad});
+    addContent1(rows, {t(1318, "Rücklauftemperatur"), n(v.ruecklauf, v.temperaturStellen), grad});
     if (v.begrenzer)
-        addContent1(rows, {t(3045, "Begrenzer/Wächter"), n(*v.begrenzer, 1), grad});
+        addContent1(rows, {t(3045, "Begrenzer/Wächter"), n(*v.begrenzer, v.temperaturStellen), grad});
     kennzeilenZeilen(rows, t_Kennzeilen().frostschutz(v.frostschutz));
     addContent1(rows, {t(1338, "Ausdehnung"), n(v.ausdehnung, 1), prozent});
     addLeerzeile(rows);

@@ -17,6 +17,7 @@
 #include <QStringList>
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -135,9 +136,14 @@ private:
     // The datasheet's water-reserve rows, the chosen reserve first (or the factor of SWKI 93-1 in its place);
     // a station shows the chosen reserve alone.
     void wasservorlageZeilen(TArrContent2& rows, bool ds, const t_Wasservorlage& w) const;
-    // The heading of the recommended product: the part's title, the product and its article number.
+    // The heading of the recommended product: the part's title, the product and its article number, then
+    // the rows weitere adds to it (a vessel's pressures), and last, marked, each unit asked for that no
+    // product fits, so that no note stands inside the recommendation. Without a product (no article
+    // number) the block holds neither an empty number nor weitere's rows; where a unit is named missing it
+    // says so in place of the recommendation.
     TRecElements1 empfehlungAbschnitt(const QString& ueberschrift, const QString& bezeichnung,
-                                      const QString& artikelNr) const;
+                                      const QString& artikelNr,
+                                      const std::function<void(TArrContent1&)>& weitere = {}) const;
     struct t_Druckvorgaben {
         double statisch = 0.0;
         double zulauf = 0.0;
@@ -167,6 +173,8 @@ private:
         double frostschutz = 0.0;
         double ausdehnung = 0.0;
         t_Druckvorgaben druck;
+        // The decimals of the temperatures: those of their fields (QuiranFeldstellen.h).
+        int temperaturStellen = 0;
     };
     TRecElements1 vorgabenAbschnitt(const t_Vorgaben& v) const;
     // The data list's generators (boilers or chillers) with their totals; the parts name the total

@@ -2,6 +2,7 @@
 
 #include "output/QuiranAusdruckXML.h"
 #include "output/QuiranAusgabeHilfen.h"
+#include "output/QuiranFeldstellen.h"
 #include "output/QuiranMainKurzuebersicht.h"
 #include "output/QuiranTextausgabe.h"
 
@@ -20,7 +21,7 @@ t_Kennzeilen kennzeilen(const t_Ausgabe_Druckerhoehung& r) {
         .text({302, "Calculation according to"}, r.berechnung);
     // The storage volume counts only where the vessel is sized from it.
     if (r.berechnungsart == SPEICHERVOLUMENVORGABE)
-        k.zahl({312, "Buffer volume"}, r.volumenvorgabe, 1, {615, "Liter"}, {873, "Vs"});
+        k.zahl({312, "Buffer volume"}, r.volumenvorgabe, puffervolumenStellen(), {615, "Liter"}, {873, "Vs"});
     k.zahl({650, "Min. pressure water mains"}, r.versorgungsdruck, 1, bar, {783, "PminV"})
         .zahl({633, "Max. pressure water mains"}, r.ruhedruck, 1, bar, {780, "PmaxV"})
         .text({779, "Maximum pump head PBSs"}, QString::number(r.maxFoerderhoehe), {784, "mWS"})

@@ -2,6 +2,7 @@
 
 #include "output/QuiranAusdruckXML.h"
 #include "output/QuiranAusgabeHilfen.h"
+#include "output/QuiranFeldstellen.h"
 #include "output/QuiranMainKurzuebersicht.h"
 #include "output/QuiranTextausgabe.h"
 
@@ -18,7 +19,7 @@ void schreibeErdwaermequelle(TTextabschnitt& a, const TRecAusgabeErdwaermequelle
     a.schreibeAbschnitt(a.t(3357, "Daten der Erdwärmequellenanlage"));
     t_ArrQuiranTxtContent z;
     a.schreibeWaermepumpentabelle(z, a.t(3358, "Wärmepumpen"), r.erzeugerGesamt, r.erzeugerDaten);
-    a.fuegeKennzeilenHinzu(z, kaeltekreisKennzeilen(r));
+    a.fuegeKennzeilenHinzu(z, kaeltekreisKennzeilen(r, kaeltekreisTemperaturStellen(ERDWAERMEQUELLE)));
     // The contents the vessel is sized for, as the printout and the short overview give them.
     a.schreibeGewinnsystemtabelle(z, r.verbraucherGesamt, r.verbraucherDaten);
     a.fuegeKennzeilenHinzu(z, t_Kennzeilen()
@@ -33,7 +34,7 @@ void schreibeErdwaermequelle(TTextabschnitt& a, const TRecAusgabeErdwaermequelle
 void erstelleErdwaermequelle(TKurzuebersichtZeilen& a, const TRecAusgabeErdwaermequelle& r) {
     const QString litre = a.t(615, "Litre");
     a.fuegeWaermepumpenHinzu(a.t(3358, "Wärmepumpen"), r.erzeugerDaten, r.erzeugerGesamt);
-    a.fuegeKennzeilenHinzu(kaeltekreisKennzeilen(r));
+    a.fuegeKennzeilenHinzu(kaeltekreisKennzeilen(r, kaeltekreisTemperaturStellen(ERDWAERMEQUELLE)));
     a.fuegeGewinnsystemeHinzu(a.t(3360, "Gewinnungssysteme"), r.verbraucherDaten, r.verbraucherGesamt);
     a.fuegeZeileHinzu(a.t(937, "Other"), a.n(r.sonstiges, 0), litre, QString());
     a.fuegeZeileHinzu(a.t(233, "Installation contents"), a.n(r.anlageninhalt, 0), litre, QString(), true);

@@ -5,6 +5,7 @@
 #include "heating/AusdehnungAuslegung.h"
 #include "output/QuiranAusdruckXML.h"
 #include "output/QuiranAusgabeHilfen.h"
+#include "output/QuiranFeldstellen.h"
 #include "output/QuiranMainKurzuebersicht.h"
 #include "output/QuiranTextausgabe.h"
 
@@ -15,13 +16,15 @@ t_Kennzeilen kennzeilen(const t_Ausgabe_Heizungsanlage& r) {
     const t_TextId grad{743, "°C"};
     const t_TextId prozent{2846, "%"};
     const t_TextId bar{291, "bar(ü)"};
+    const int temperatur = heizungTemperaturStellen();
     t_Kennzeilen k;
     k.text({275, "Auslegen nach"}, r.strBerechnungsart)
-        .zahl({1503, "Flow temperature"}, r.vorlauftemperatur, 0, grad, {847, "tv"})
-        .zahl({1396, "Return temperature"}, r.ruecklauftemperatur, 0, grad, {844, "tr"})
+        .zahl({1503, "Flow temperature"}, r.vorlauftemperatur, temperatur, grad, {847, "tv"})
+        .zahl({1396, "Return temperature"}, r.ruecklauftemperatur, temperatur, grad, {844, "tr"})
         .zahl({1338, "Expansion"}, r.ausdehnungskoeffizient, 1, prozent, {785, "n"})
         .frostschutz(r.frostschutz)
-        .zahl({837, "Setpoint safety temperature limiter (-controller)"}, r.stb, 0, grad, {2883, "tSTB"})
+        .zahl({837, "Setpoint safety temperature limiter (-controller)"}, r.stb, temperatur, grad,
+              {2883, "tSTB"})
         .symbolNurInUebersicht()
         .zahl({948, "Static pressure"}, r.statischerDruck, 1, bar, {801, "pst"})
         .zahl({869, "Minimum operation-/precharge pressure"}, r.mindestbetriebsdruck, 1, bar, {2968, "po"})

@@ -59,26 +59,35 @@ QList<t_Listengruppe> listengruppen(TQuiranTools* tools, t_enumProgrammteil teil
                                     const t_ArrQuiranInputDatanormArtikel& liste) {
     QList<t_Listengruppe> gruppen;
     for (const t_InnerArrQuiranInputDatanorm& g : liste)
-        gruppen.append({g, std::nullopt});
+        gruppen.append({g, {}});
     const TQuiranProgrammteilBerechnung* m = tools ? tools->getProgrammteil(teil) : nullptr;
     if (!m)
         return gruppen;
     for (const t_Fehlteil& f : m->fehlendeTeile()) {
+        const auto eigene = std::find_if(gruppen.begin(), gruppen.end(), [&f](const t_Listengruppe& g) {
+            return g.gruppe.Bereich == f.bereich;
+        });
+        if (eigene != gruppen.end()) {
+            if (!eigene->fehlteile.contains(f))
+                eigene->fehlteile.append(f);
+            continue;
+        }
         const auto spaeter = std::find_if(gruppen.cbegin(), gruppen.cend(), [&f](const t_Listengruppe& g) {
             return g.gruppe.Bereich > f.bereich;
         });
         t_Listengruppe g;
         g.gruppe.Bereich = f.bereich;
-        g.fehlteil = f;
+        g.fehlteile.append(f);
         gruppen.insert(spaeter - gruppen.cbegin(), g);
     }
     return gruppen;
 }
 
-QStringList fehlteilZeilen(const TQuiranBLL& texte, const t_Fehlteil& fehlteil) {
-    return {QStringLiteral("%1: %2").arg(
-                fehlteil.was, texte.getLocalizedString(572, QStringLiteral("Keine Lösung gefunden"))),
-            fehlteil.grund};
+QStringList fehlteilZeilen(const TQuiranBLL& texte, const t_Fehlteil& fehlteil, t_Fehlteilleser leser,
+                           bool unterTitel) {
+    const QString keine = texte.getLocalizedString(572, QStringLiteral("Keine Lösung gefunden"));
+    return {unterTitel && fehlteil.eigeneGruppe ? keine : QStringLiteral("%1: %2").arg(fehlteil.was, keine),
+            leser == t_Fehlteilleser::PLANER ? fehlteil.mitRat() : fehlteil.grund};
 }
 
 bool teilHatArtikelliste(t_enumProgrammteil teil) {

@@ -64,18 +64,25 @@ QString stationshinweis(const TQuiranBLL& texte, const QLocale& locale,
                         const std::optional<t_Netzdruecke>& netz);
 // The parts whose managers list articles for the outputs.
 bool teilHatArtikelliste(t_enumProgrammteil teil);
-// A group of a document's article list: one of the part's, or, where its articles would have stood, one
-// for a part asked for that no product fits (fehlteil), which lists no article and names the part and why.
+// A group of a document's article list: one of the part's, with the units asked for that no product fits
+// (fehlteile) whose articles would have stood in it, each once; a group of the area that holds no
+// article lists the missing units only.
 struct t_Listengruppe {
     t_InnerArrQuiranInputDatanorm gruppe;
-    std::optional<t_Fehlteil> fehlteil;
+    QList<t_Fehlteil> fehlteile;
 };
-// The groups of liste in their order, and each part that the manager of teil names as missing
-// (fehlendeTeile) as a group of its own, before the first group of a later area.
+// The groups of liste in their order, with each unit that the manager of teil names as missing
+// (fehlendeTeile) in the group of its area, or, where the list has none, in one group of that area
+// before the first group of a later area.
 QList<t_Listengruppe> listengruppen(TQuiranTools* tools, t_enumProgrammteil teil,
                                     const t_ArrQuiranInputDatanormArtikel& liste);
-// A missing part's lines in an article list: what it is and that no solution was found, then why.
-QStringList fehlteilZeilen(const TQuiranBLL& texte, const t_Fehlteil& fehlteil);
+// Who reads a missing unit's lines: the engineer (printout, text report) is told what to change, the
+// bidder (tender, offer) only what is missing and why.
+enum class t_Fehlteilleser : quint8 { PLANER, BIETER };
+// A missing unit's lines in an article list: that no solution was found (after what it is, unless the
+// group's title names it: unterTitel and eigeneGruppe), then why.
+QStringList fehlteilZeilen(const TQuiranBLL& texte, const t_Fehlteil& fehlteil, t_Fehlteilleser leser,
+                           bool unterTitel = true);
 // Whether an article's number is shown: a numeric one always; a coded article of the catalogue
 // ("FKDN65") when it has a price and a text. A placeholder of a manager has neither and stays without.
 bool zeigeArtikelnummer(const QString& nummer, bool hatPreis, const t_QuiranDatanorm& texte);

@@ -2,6 +2,7 @@
 
 #include "output/QuiranAusdruckXML.h"
 #include "output/QuiranAusgabeHilfen.h"
+#include "output/QuiranFeldstellen.h"
 #include "output/QuiranMainKurzuebersicht.h"
 #include "output/QuiranTextausgabe.h"
 
@@ -10,7 +11,7 @@ namespace {
 // From the cooling circuit to the expansion volume.
 t_Kennzeilen kennzeilen(const t_Ausgabe_Kaltwassernetz& r) {
     const t_TextId liter{615, "Liter"};
-    t_Kennzeilen k = kaeltekreisKennzeilen(r);
+    t_Kennzeilen k = kaeltekreisKennzeilen(r, kaeltekreisTemperaturStellen(KALTWASSERNETZ));
     k.ueberschrift({1035, "Water contents"})
         .zahl({589, "Fan coil/ Consumer"}, r.kuehlregister, 0, liter)
         .zahl({894, "Pipe circuit"}, r.rohrnetz, 0, liter)

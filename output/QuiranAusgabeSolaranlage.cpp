@@ -2,6 +2,7 @@
 
 #include "output/QuiranAusdruckXML.h"
 #include "output/QuiranAusgabeHilfen.h"
+#include "output/QuiranFeldstellen.h"
 #include "output/QuiranMainKurzuebersicht.h"
 #include "output/QuiranTextausgabe.h"
 
@@ -14,7 +15,8 @@ t_Kennzeilen kennzeilen(const t_Ausgabe_Solaranlage& r) {
     const t_TextId liter{615, "Liter"};
     return t_Kennzeilen()
         .zahl({581, "Collector content"}, r.kollektorinhalt, 1, liter, {997, "Vk"})
-        .zahl({1644, "collector surface"}, r.kollektorflaeche, 1, {777, "m²"}, {728, "Ak"})
+        .zahl({1644, "collector surface"}, r.kollektorflaeche, kollektorflaecheStellen(), {777, "m²"},
+              {728, "Ak"})
         .zahl({893, "Content of pipelines"}, r.rohrleitung, 1, liter, {872, "Vr"})
         .zahl({883, "Content of the heat exchanger or buffer tank"}, r.waermeuebertragerUndPuffer, 1, liter,
               {880, "Vwt"})

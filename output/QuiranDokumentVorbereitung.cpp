@@ -1,12 +1,14 @@
 #include "output/QuiranDokumentVorbereitung.h"
 
 #include "foundation/QuiranDialogService.h"
+#include "foundation/QuiranProgrammende.h"
 #include "foundation/QuiranTools.h"
 #include "output/QuiranSilbentrennung.h"
 #include "shell/QuiranStandardForm.h"
 
 #include <QApplication>
 #include <QPainter>
+#include <QPointer>
 
 #include <exception>
 #include <optional>
@@ -31,13 +33,20 @@ bool bereiteDokumentVor(QWidget* fenster, const std::function<void()>& auftrag) 
         if (!TSilbentrennung::gelesen(schleier->sprache()))
             return;
         // fenster stands: the veil would have gone with it.
-        const std::function<void()> nochmal = auftrag;
+        const QPointer<QWidget> seite(fenster);
+        const bool mitSeite = fenster != nullptr;
         delete schleier;
-        try {
-            bereiteDokumentVor(fenster, nochmal);
-        } catch (const std::exception& e) {
-            zeigeFehler(QString::fromLocal8Bit(e.what()));
-        }
+        // A document finished while the user is asked whether the program may end waits for the answer,
+        // and is not made where the program ends: the close abandons it.
+        nachDerSchliessfrage([seite, mitSeite, auftrag] {
+            if (mitSeite && !seite)
+                return;
+            try {
+                bereiteDokumentVor(seite, auftrag);
+            } catch (const std::exception& e) {
+                zeigeFehler(QString::fromLocal8Bit(e.what()));
+            }
+        });
     });
     return false;
 }

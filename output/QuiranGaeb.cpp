@@ -13,6 +13,7 @@
 #include "output/QuiranZeilenumbruch.h"
 #include "shell/QuiranModalForm.h"
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -40,8 +41,10 @@ TQuiranGaeb::TQuiranGaeb(TQuiranTools* toolsObject, const t_AusdruckOptionen& au
                          bool erstelleLV, const QDateTime& jetzt)
     : ausdruckOptionen(ausgabeOptionen) {
     addObj(toolsObject);
+    codepage = dokumentCodepage(tools ? tools->getSpracheinstellungen() : nullptr);
     datenaustauschphase = erstelleLV ? 81 : 82;
-    bezeichnung_lv = t(3150, "Leistungsverzeichnisübergabe aus Quiran").left(40);
+    bezeichnung_lv =
+        schreibbarInCodepage(t(3150, "Leistungsverzeichnisübergabe aus Quiran"), codepage).left(40);
     datum_lv_version = jetzt;
     bezeichnung_auftraggeber = QStringLiteral("Quiran");
     langfassung = true;
@@ -49,7 +52,7 @@ TQuiranGaeb::TQuiranGaeb(TQuiranTools* toolsObject, const t_AusdruckOptionen& au
     std::size_t k = 0;
     const auto eintrag = [&](const QString& text) {
         if (k < bezeichnung_projekt.size())
-            bezeichnung_projekt[k++] = text.left(60);
+            bezeichnung_projekt[k++] = schreibbarInCodepage(text, codepage).left(60);
     };
     const t_AusdruckOptionen& o = ausdruckOptionen;
     if (!o.nummer.isEmpty())
@@ -144,7 +147,10 @@ void TQuiranGaeb::schreibeZeile(const QString& satzart, const QString& inhalt) {
             t(10104, "Die GAEB-Datei hätte mehr als 999999 Zeilen. Es wurde keine Datei geschrieben.")};
     ++zeilennummer;
     // The degree sign stays: the DOS code pages of the tender files hold it (0xF8 in 437, 850 and 852).
-    const QString text = ohneSteuerzeichen(inhalt);
+    // A text set in its record before it was put in the code page's forms keeps the record's width.
+    QString text = schreibbarInCodepage(ohneSteuerzeichen(inhalt), codepage);
+    if (text.size() > INHALT_BREITE && inhalt.size() <= INHALT_BREITE)
+        text.truncate(INHALT_BREITE);
     output +=
         satzart + text.leftJustified(INHALT_BREITE) + *ziffern(zeilennummer, 6) + QStringLiteral("\r\n");
 }
@@ -168,7 +174,9 @@ QStringList TQuiranGaeb::textstuecke(const QString& text, int maxZeilen, int bre
 
 void TQuiranGaeb::schreibeTextzeilen(const QString& satzart, const QString& vorlauf, const QString& text,
                                      int maxZeilen, int breite) {
-    for (const QString& stueck : textstuecke(text, maxZeilen, breite, ausgabeLocale(tools)))
+    // The forms the code page holds before the text is laid out: "≤" takes two places as "<=".
+    for (const QString& stueck :
+         textstuecke(schreibbarInCodepage(text, codepage), maxZeilen, breite, ausgabeLocale(tools)))
         schreibeZeile(satzart, vorlauf + stueck);
 }
 
@@ -279,9 +287,44 @@ t_GaebInhalt TQuiranGaeb::erstelleInhalt(const t_ArrQuiranInputDatanormArtikel& 
     gesamtsumme = 0;
     anzahl_pos = 0;
     try {
-        // A part asked for that no product fits is a section of its own, without positions, whose text
-        // names it and why: a tender never leaves it out without a word.
-        const QList<t_Listengruppe> abschnitte = listengruppen(tools, programmteil, datanorm);
+        // A unit asked for that no product fits is named, and why, in the text of the section its
+        // positions would stand in: a tender never leaves it out without a word. A section would hold no
+        // position, which a tender program reads as a fault: the unit then stands, named, in the next
+        // section that holds positions (the one before where none follows), unless none does.
+        QList<t_Listengruppe> abschnitte = listengruppen(tools, programmteil, datanorm);
+        struct t_Genannt {
+            t_Fehlteil teil;
+            bool unterTitel = true;
+        };
+        QList<QList<t_Genannt>> genannt(abschnitte.size());
+        const auto mitPositionen = [&abschnitte](qsizetype i) {
+            return !abschnitte.at(i).gruppe.DatanormBereich.isEmpty();
+        };
+        const bool irgendeine =
+            std::any_of(abschnitte.cbegin(), abschnitte.cend(),
+                        [](const t_Listengruppe& a) { return !a.gruppe.DatanormBereich.isEmpty(); });
+        for (qsizetype i = 0; i < abschnitte.size(); ++i) {
+            if (mitPositionen(i) || !irgendeine) {
+                for (const t_Fehlteil& f : abschnitte.at(i).fehlteile)
+                    genannt[i].append({f, true});
+                continue;
+            }
+            qsizetype ziel = i + 1;
+            while (ziel < abschnitte.size() && !mitPositionen(ziel))
+                ++ziel;
+            if (ziel >= abschnitte.size()) {
+                ziel = i - 1;
+                while (ziel >= 0 && !mitPositionen(ziel))
+                    --ziel;
+            }
+            for (const t_Fehlteil& f : abschnitte.at(i).fehlteile)
+                genannt[ziel].append({f, false});
+        }
+        for (qsizetype i = abschnitte.size() - 1; i >= 0 && irgendeine; --i)
+            if (!mitPositionen(i)) {
+                abschnitte.removeAt(i);
+                genannt.removeAt(i);
+            }
         qsizetype meistePositionen = 0;
         for (const t_Listengruppe& abschnitt : abschnitte)
             meistePositionen = qMax(meistePositionen, abschnitt.gruppe.DatanormBereich.size());
@@ -307,8 +350,9 @@ t_GaebInhalt TQuiranGaeb::erstelleInhalt(const t_ArrQuiranInputDatanormArtikel& 
                 alternative = teil.isAlternative;
                 schreibeTextzeilen(QStringLiteral("12"), QString(), teil.bezeichnung, 0, 70);
             }
-            if (const std::optional<t_Fehlteil>& fehlt = abschnitte.at(s - 1).fehlteil)
-                for (const QString& zeile : fehlteilZeilen(*this, *fehlt))
+            for (const t_Genannt& g : genannt.at(s - 1))
+                for (const QString& zeile :
+                     fehlteilZeilen(*this, g.teil, t_Fehlteilleser::BIETER, g.unterTitel))
                     schreibeTextzeilen(QStringLiteral("12"), QString(), zeile, 0, 70);
             for (int p = 1; p <= int(abschnitt.DatanormBereich.size()); ++p) {
                 const QString& nummer = abschnitt.DatanormBereich.at(p - 1).Artikelnummer;

@@ -128,6 +128,8 @@ private:
     QString t(int id, const char* vorgabe) const;
 
     t_AusdruckOptionen ausdruckOptionen;
+    // The code page the file is written in: every text goes into it in a form it holds.
+    t_Codepage codepage = t_Codepage::WESTEUROPAEISCH;
     int zeilennummer = 0;
     qint64 gesamtsumme = 0; // hundredths of the currency
     int anzahl_pos = 0;

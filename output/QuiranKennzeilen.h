@@ -127,16 +127,17 @@ struct t_Ausgabe_Wassererwaermer;
 t_Kennzeilen wassererwaermerKennzeilen(const t_Ausgabe_Wassererwaermer& r);
 
 // The rows a cooling circuit and a ground heat source share, from flow temperature to the vessel's size
-// and a blank row; R is either part's result, which name these values alike.
-template <class R> t_Kennzeilen kaeltekreisKennzeilen(const R& r) {
+// and a blank row; R is either part's result, which name these values alike, temperatur the decimals of its
+// temperatures (kaeltekreisTemperaturStellen).
+template <class R> t_Kennzeilen kaeltekreisKennzeilen(const R& r, int temperatur) {
     const t_TextId grad{743, "°C"};
     const t_TextId prozent{2846, "%"};
     const t_TextId bar{291, "bar(ü)"};
     return t_Kennzeilen()
-        .zahl({1503, "Flow temperature"}, r.vorlauftemperatur, 0, grad, {847, "tv"})
-        .zahl({898, "Return flow temperature"}, r.ruecklauftemperatur, 0, grad, {844, "tr"})
-        .zahl({782, "Minimum system temperature"}, r.minTemp, 0, grad, {846, "tsmin"})
-        .zahl({841, "Maximum system temperature"}, r.maxTemp, 0, grad, {845, "tsmax"})
+        .zahl({1503, "Flow temperature"}, r.vorlauftemperatur, temperatur, grad, {847, "tv"})
+        .zahl({898, "Return flow temperature"}, r.ruecklauftemperatur, temperatur, grad, {844, "tr"})
+        .zahl({782, "Minimum system temperature"}, r.minTemp, temperatur, grad, {846, "tsmin"})
+        .zahl({841, "Maximum system temperature"}, r.maxTemp, temperatur, grad, {845, "tsmax"})
         .zahl({739, "Expansion coefficient"}, r.ausdehnungskoeffizient, 1, prozent, {785, "n"})
         .frostschutz(r.frostschutz)
         .zahl({1507, "Static pressure"}, r.statischerDruck, 1, bar, {801, "pst"})

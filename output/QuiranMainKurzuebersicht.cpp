@@ -5,6 +5,7 @@
 #include "output/QuiranAusdruckXML.h"
 #include "output/QuiranAusgabeHilfen.h"
 #include "output/QuiranAusgabeTeile.h"
+#include "output/QuiranFeldstellen.h"
 #include "output/QuiranZeilenumbruch.h"
 
 #include <memory>
@@ -61,11 +62,19 @@ t_ArrKurzuebersichtElement TMainKurzuebersicht::seitenweise(const t_ArrKurzueber
     const auto fortsetzung = [](const t_KurzuebersichtElement& e) {
         return e.Bezeichnung.isEmpty() && e.Zeichen.isEmpty() && e.Einheit.isEmpty() && !e.Wert.isEmpty();
     };
+    const auto leer = [](const t_KurzuebersichtElement& e) { return e == t_KurzuebersichtElement{}; };
     t_ArrKurzuebersichtElement res;
     for (qsizetype i = 0; i < zeilen.size();) {
         qsizetype ende = i + 1;
         while (ende < zeilen.size() && fortsetzung(zeilen.at(ende)))
             ++ende;
+        // A heading goes with the row under it: none stands at a page's end with its text on the next.
+        while (zeilen.at(ende - 1).IsUeberschrift && ende < zeilen.size() && !leer(zeilen.at(ende)) &&
+               !fortsetzung(zeilen.at(ende))) {
+            ++ende;
+            while (ende < zeilen.size() && fortsetzung(zeilen.at(ende)))
+                ++ende;
+        }
         const qsizetype stuecke = ende - i;
         if (zeilenJeSeite > 0 && stuecke > 1 && stuecke <= zeilenJeSeite) {
             const qsizetype frei = zeilenJeSeite - res.size() % zeilenJeSeite;
@@ -119,9 +128,10 @@ void TKurzuebersichtZeilen::fuegeErzeugerHinzu(const QString& gruppe,
 void TKurzuebersichtZeilen::fuegeWaermepumpenHinzu(const QString& gruppe,
                                                    const TArrAusgabeWaermepumpen& pumpen,
                                                    const TRecAusgabeWaermepumpen& gesamt) {
+    const int leistung = waermepumpenLeistungStellen();
     fuegeBloeckeHinzu(gruppe, pumpen, gesamt, t(1774, "Type"), [&](const TRecAusgabeWaermepumpen& p) {
-        fuegeZeileHinzu(EINRUECKUNG + t(1448, "Output"), n(p.leistung, 1), t(2304, "kW"), QString());
-        fuegeZeileHinzu(EINRUECKUNG + t(3356, "Verdampferleistung"), n(p.verdampferleistung, 1),
+        fuegeZeileHinzu(EINRUECKUNG + t(1448, "Output"), n(p.leistung, leistung), t(2304, "kW"), QString());
+        fuegeZeileHinzu(EINRUECKUNG + t(3356, "Verdampferleistung"), n(p.verdampferleistung, leistung),
                         t(2304, "kW"), QString());
         fuegeZeileHinzu(EINRUECKUNG + t(1409, "Water content"), n(p.inhalt, 0), t(615, "Litre"), QString());
         fuegeRohrHinzu(p.adlKlein, p.adlGross);
@@ -197,7 +207,7 @@ void TKurzuebersichtZeilen::fuegeFehlteileHinzu(const QList<t_Fehlteil>& fehltei
     for (const t_Fehlteil& f : fehlteile) {
         fuegeLeerzeileHinzu();
         fuegeZeileHinzu(f.was, QString(), QString(), QString(), true, true);
-        fuegeZeileHinzu(t(572, "Keine Lösung gefunden"), f.grund, QString(), QString(), false, true);
+        fuegeZeileHinzu(t(572, "Keine Lösung gefunden"), f.mitRat(), QString(), QString(), false, true);
     }
 }
 

@@ -47,7 +47,8 @@ public:
 
     // The rows as pages of zeilenJeSeite show them: a row whose value goes on in further rows starts a
     // new page, after blank rows, where its pieces would not all stand on the page it would start on, so
-    // that no piece of a value stands on a page without its label.
+    // that no piece of a value stands on a page without its label; a heading so goes with the row under
+    // it.
     static t_ArrKurzuebersichtElement seitenweise(const t_ArrKurzuebersichtElement& zeilen,
                                                   int zeilenJeSeite);
 

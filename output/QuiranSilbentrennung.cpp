@@ -106,44 +106,120 @@ struct t_Freigabe {
     void operator()(HyphenDict* d) const { hnj_hyphen_free(d); }
 };
 
-// The depth of each of the dictionary's states: the length of the string it stands for. The library
-// makes a state for every start of a pattern and leads to it from the state of one character less.
-std::vector<int> tiefen(const HyphenDict& d) {
-    std::vector<int> tiefe(size_t(qMax(d.num_states, 1)), -1);
-    tiefe[0] = 0;
-    std::vector<int> offen{0};
-    while (!offen.empty()) {
-        const int s = offen.back();
-        offen.pop_back();
-        for (int k = 0; k < d.states[s].num_trans; ++k) {
-            const int neu = d.states[s].trans[k].new_state;
-            if (neu >= 0 && neu < d.num_states && tiefe[size_t(neu)] < 0) {
-                tiefe[size_t(neu)] = tiefe[size_t(s)] + 1;
-                offen.push_back(neu);
-            }
-        }
-    }
-    return tiefe;
-}
+// One piece of a level as the library returned it: the piece is its next level.
+using t_Stueck = std::unique_ptr<HyphenDict, t_Freigabe>;
 
 } // namespace
 
 // One level of a pattern file (the compound level or the syllable level of a file of two, or the one level
-// of a file of one), read by libhyphen in pieces.
+// of a file of one), read by libhyphen in pieces and joined into one automaton.
 struct t_Musterstufe {
-    struct t_Stueck {
-        // As the library returned it: the piece is its next level.
-        std::unique_ptr<HyphenDict, t_Freigabe> geladen;
-        std::vector<int> tiefe;
-        const HyphenDict& muster() const { return *geladen->nextlevel; }
+    struct t_Zustand {
+        // The state of the longest proper suffix that is a state; -1 for the start.
+        int rueckfall = -1;
+        // The transitions, in uebergaenge from here on.
+        int ersterUebergang = 0;
+        int uebergaenge = 0;
+        // The pattern of the state's string, in muster from here on (its values, one a byte), or -1.
+        int muster = -1;
+        int musterLaenge = 0;
     };
-    std::vector<t_Stueck> stuecke;
+    struct t_Uebergang {
+        char zeichen;
+        int ziel;
+    };
+    std::vector<t_Zustand> zustaende;
+    std::vector<t_Uebergang> uebergaenge;
+    QByteArray muster;
+
+    bool leer() const { return zustaende.empty(); }
+
+    // The pieces joined: the automaton of every string that starts a pattern of any piece. libhyphen's
+    // automaton of the whole level stands after each byte in the state of the longest string ending there
+    // that starts a pattern, and applies that state's pattern alone; the pieces' automata, run side by
+    // side, stand in the states of that string where it starts a pattern of theirs, and the one where it
+    // is a pattern itself decides (the last one, as where a pattern is written twice). Patterns that
+    // change the word's letters at the break count as none.
+    void verschmelze(const std::vector<t_Stueck>& stuecke) {
+        struct t_Knoten {
+            QHash<char, int> kinder;
+            // The pattern's values; empty where none, or where the last piece's changes the letters.
+            QByteArray wert;
+        };
+        std::vector<t_Knoten> knoten(1);
+        for (const t_Stueck& stueck : stuecke) {
+            const HyphenDict& d = *stueck->nextlevel;
+            // The merged node of each of the piece's states, found from the start along its transitions.
+            std::vector<int> zu(size_t(qMax(d.num_states, 1)), -1);
+            zu[0] = 0;
+            std::vector<int> offen{0};
+            while (!offen.empty()) {
+                const int s = offen.back();
+                offen.pop_back();
+                const HyphenState& hs = d.states[s];
+                if (hs.match)
+                    knoten[size_t(zu[size_t(s)])].wert = hs.repl ? QByteArray() : QByteArray(hs.match);
+                for (int t = 0; t < hs.num_trans; ++t) {
+                    const int neu = hs.trans[t].new_state;
+                    if (neu < 0 || neu >= d.num_states || zu[size_t(neu)] >= 0)
+                        continue;
+                    const char c = hs.trans[t].ch;
+                    const int von = zu[size_t(s)];
+                    int kind = knoten[size_t(von)].kinder.value(c, -1);
+                    if (kind < 0) {
+                        kind = int(knoten.size());
+                        knoten[size_t(von)].kinder.insert(c, kind);
+                        knoten.emplace_back();
+                    }
+                    zu[size_t(neu)] = kind;
+                    offen.push_back(neu);
+                }
+            }
+        }
+        zustaende.assign(knoten.size(), {});
+        uebergaenge.clear();
+        muster.clear();
+        for (size_t i = 0; i < knoten.size(); ++i) {
+            t_Zustand& z = zustaende[i];
+            z.ersterUebergang = int(uebergaenge.size());
+            z.uebergaenge = int(knoten[i].kinder.size());
+            for (auto it = knoten[i].kinder.cbegin(); it != knoten[i].kinder.cend(); ++it)
+                uebergaenge.push_back({it.key(), it.value()});
+            // A state that is a pattern changing the letters applies nothing, as in the library.
+            if (!knoten[i].wert.isEmpty()) {
+                z.muster = int(muster.size());
+                z.musterLaenge = int(knoten[i].wert.size());
+                muster += knoten[i].wert;
+            }
+        }
+        // The fallbacks, breadth first: a state's is reached from its parent's fallback by its character.
+        std::vector<int> reihe{0};
+        for (size_t r = 0; r < reihe.size(); ++r) {
+            const int s = reihe[r];
+            const t_Zustand& z = zustaende[size_t(s)];
+            for (int t = z.ersterUebergang; t < z.ersterUebergang + z.uebergaenge; ++t) {
+                const t_Uebergang u = uebergaenge[size_t(t)];
+                int f = z.rueckfall;
+                int ziel = -1;
+                while (f >= 0 && (ziel = schritt(f, u.zeichen)) < 0)
+                    f = zustaende[size_t(f)].rueckfall;
+                zustaende[size_t(u.ziel)].rueckfall = f < 0 ? 0 : ziel;
+                reihe.push_back(u.ziel);
+            }
+        }
+    }
+
+    // The state reached from s by c, or -1.
+    int schritt(int s, char c) const {
+        const t_Zustand& z = zustaende[size_t(s)];
+        for (int t = z.ersterUebergang; t < z.ersterUebergang + z.uebergaenge; ++t)
+            if (uebergaenge[size_t(t)].zeichen == c)
+                return uebergaenge[size_t(t)].ziel;
+        return -1;
+    }
 
     // The values the level gives behind each byte of the word, as libhyphen gives them for the whole level
-    // read at once: its automaton stands after each byte in the state of the longest string ending there
-    // that starts a pattern, and applies that state's pattern alone. Of the pieces' automata, run side by
-    // side, that is the one whose state is deepest (a string that starts patterns of several pieces: the
-    // one where it is a pattern itself, the last one as where a pattern is written twice).
+    // read at once.
     QByteArray werte(QByteArrayView wort) const {
         QByteArray wortMitRand;
         wortMitRand.reserve(wort.size() + 2);
@@ -153,44 +229,26 @@ struct t_Musterstufe {
         wortMitRand += '.';
         const qsizetype j = wortMitRand.size();
         QByteArray h(j + 1, '0');
-        std::vector<int> zustand(stuecke.size(), 0);
+        int state = 0;
         for (qsizetype i = 0; i < j; ++i) {
             const char ch = wortMitRand.at(i);
-            const HyphenState* bester = nullptr;
-            int besteTiefe = -1;
-            for (size_t t = 0; t < stuecke.size(); ++t) {
-                const HyphenDict& d = stuecke[t].muster();
-                int state = zustand[t];
-                bool gefunden = false;
-                while (state >= 0 && !gefunden) {
-                    const HyphenState& hs = d.states[state];
-                    int k = 0;
-                    while (k < hs.num_trans && hs.trans[k].ch != ch)
-                        ++k;
-                    if (k < hs.num_trans) {
-                        state = hs.trans[k].new_state;
-                        gefunden = true;
-                    } else {
-                        state = hs.fallback_state;
-                    }
-                }
-                zustand[t] = gefunden ? state : 0;
-                if (!gefunden)
-                    continue;
-                const int tiefe = stuecke[t].tiefe[size_t(state)];
-                if (tiefe > besteTiefe || (tiefe == besteTiefe && d.states[state].match)) {
-                    besteTiefe = tiefe;
-                    bester = &d.states[state];
-                }
-            }
-            // Patterns that change the word's letters at the break are left out.
-            if (!bester || !bester->match || bester->repl)
+            int neu = -1;
+            while (state >= 0 && (neu = schritt(state, ch)) < 0)
+                state = zustaende[size_t(state)].rueckfall;
+            if (neu < 0) {
+                state = 0;
                 continue;
-            const qsizetype laenge = qsizetype(std::strlen(bester->match));
-            const qsizetype offset = i + 1 - laenge;
-            for (qsizetype k = 0; k < laenge; ++k)
-                if (offset + k >= 0 && offset + k < h.size() && h.at(offset + k) < bester->match[k])
-                    h[offset + k] = bester->match[k];
+            }
+            state = neu;
+            const t_Zustand& z = zustaende[size_t(state)];
+            if (z.muster < 0)
+                continue;
+            const qsizetype offset = i + 1 - z.musterLaenge;
+            for (qsizetype k = 0; k < z.musterLaenge; ++k) {
+                const char m = muster.at(z.muster + k);
+                if (offset + k >= 0 && offset + k < h.size() && h.at(offset + k) < m)
+                    h[offset + k] = m;
+            }
         }
         // Behind each byte of the word, none behind its last.
         QByteArray res(wort.size(), '0');
@@ -238,7 +296,7 @@ QByteArray werteDerZeichen(const t_Musterstufe& stufe, const t_Kodiert& w, qsize
 // characters at a joint on either side (randLinks, randRechts: von, bis are the word's own ends).
 QByteArray stufenwerte(const t_Trennmuster& m, const t_Kodiert& w, qsizetype von, qsizetype bis,
                        bool randLinks, bool randRechts) {
-    if (m.fugen.stuecke.empty())
+    if (m.fugen.leer())
         return werteDerZeichen(m.silben, w, von, bis);
     const qsizetype n = bis - von;
     QByteArray werte = werteDerZeichen(m.fugen, w, von, bis);
@@ -279,7 +337,8 @@ int direktive(const QByteArray& zeile, const char* name) {
 // The patterns of the file, or nullptr where it cannot be read or abbruch ended the reading, which it
 // does between two pieces.
 std::unique_ptr<t_Trennmuster> ladeMuster(const QString& datei, QByteArray& zeichensatz,
-                                          const std::atomic<bool>* abbruch, bool& abgebrochen) {
+                                          const std::atomic<bool>* abbruch, bool& abgebrochen,
+                                          const std::function<void(int)>& nachDemStueck) {
     const auto gestoppt = [&] {
         abgebrochen = abbruch && abbruch->load(std::memory_order_relaxed);
         return abgebrochen;
@@ -291,7 +350,7 @@ std::unique_ptr<t_Trennmuster> ladeMuster(const QString& datei, QByteArray& zeic
     zeichensatz = f.readLine().trimmed();
     m->utf8 = zeichensatz == "UTF-8";
     int lhmin = 0, rhmin = 0, clhmin = 0, crhmin = 0;
-    t_Musterstufe stufen[2];
+    std::vector<t_Stueck> stuecke[2];
     int stufe = 0;
     QByteArray stueck;
     int anzahl = 0;
@@ -315,8 +374,9 @@ std::unique_ptr<t_Trennmuster> ladeMuster(const QString& datei, QByteArray& zeic
             fehler = true;
             return;
         }
-        std::vector<int> tiefe = tiefen(*d->nextlevel);
-        stufen[stufe].stuecke.push_back({std::move(d), std::move(tiefe)});
+        stuecke[stufe].push_back(std::move(d));
+        if (nachDemStueck)
+            nachDemStueck(int(stuecke[0].size() + stuecke[1].size()));
     };
     bool ende = false;
     while (!ende && !f.atEnd() && !fehler) {
@@ -351,13 +411,15 @@ std::unique_ptr<t_Trennmuster> ladeMuster(const QString& datei, QByteArray& zeic
     if (gestoppt())
         return nullptr;
     lies();
-    if (fehler || stufen[stufe].stuecke.empty())
+    if (fehler || stuecke[stufe].empty())
         return nullptr;
+    // Joined into one automaton a level, a word is looked up as fast as in the library's own; the pieces
+    // go.
     if (stufe == 1) {
-        m->fugen = std::move(stufen[0]);
-        m->silben = std::move(stufen[1]);
+        m->fugen.verschmelze(stuecke[0]);
+        m->silben.verschmelze(stuecke[1]);
     } else {
-        m->silben = std::move(stufen[0]);
+        m->silben.verschmelze(stuecke[0]);
     }
     m->links = qMax(2, lhmin);
     m->rechts = qMax(2, rhmin);
@@ -393,7 +455,8 @@ const TSilbentrennung* TSilbentrennung::fuerDokument(const QLocale& sprache) {
 }
 
 const TSilbentrennung* TSilbentrennung::lies(t_Trennmusterdatei& d, const std::atomic<bool>* abbruch,
-                                             const std::function<void(const QString&)>& vorDemLesen) {
+                                             const std::function<void(const QString&)>& vorDemLesen,
+                                             const std::function<void(int)>& nachDemStueck) {
     if (const TSilbentrennung* t = d.fertig.load(std::memory_order_acquire))
         return t;
     const QMutexLocker sperre(&d.lesen);
@@ -401,7 +464,7 @@ const TSilbentrennung* TSilbentrennung::lies(t_Trennmusterdatei& d, const std::a
         return t;
     if (vorDemLesen)
         vorDemLesen(d.gefunden.isEmpty() ? d.gesucht : d.gefunden);
-    std::unique_ptr<TSilbentrennung> t = leseDatei(d, abbruch);
+    std::unique_ptr<TSilbentrennung> t = leseDatei(d, abbruch, nachDemStueck);
     if (!t)
         return nullptr;
     d.besitz = std::move(t);
@@ -410,13 +473,14 @@ const TSilbentrennung* TSilbentrennung::lies(t_Trennmusterdatei& d, const std::a
 }
 
 std::unique_ptr<TSilbentrennung> TSilbentrennung::leseDatei(const t_Trennmusterdatei& d,
-                                                            const std::atomic<bool>* abbruch) {
+                                                            const std::atomic<bool>* abbruch,
+                                                            const std::function<void(int)>& nachDemStueck) {
     std::unique_ptr<TSilbentrennung> t(new TSilbentrennung);
     t->pfad = d.gesucht;
     bool abgebrochen = false;
     QByteArray zeichensatz;
     if (!d.gefunden.isEmpty()) {
-        t->muster = ladeMuster(d.gefunden, zeichensatz, abbruch, abgebrochen);
+        t->muster = ladeMuster(d.gefunden, zeichensatz, abbruch, abgebrochen, nachDemStueck);
         if (abgebrochen)
             return nullptr;
         if (t->muster)
@@ -562,8 +626,9 @@ void TSilbentrennung::trenneLauf(QStringView lauf, qsizetype beginn, t_Trennung&
 
 // ---- The reader --------------------------------------------------------------------------------------
 
-TTrennmusterLeser::TTrennmusterLeser(std::function<void(const QString&)> vorDemLesen)
-    : vorDemLesen(std::move(vorDemLesen)) {
+TTrennmusterLeser::TTrennmusterLeser(std::function<void(const QString&)> vorDemLesen,
+                                     std::function<void(int)> nachDemStueck)
+    : vorDemLesen(std::move(vorDemLesen)), nachDemStueck(std::move(nachDemStueck)) {
     Q_ASSERT(!leserDiesesThreads);
     leserDiesesThreads = this;
 }
@@ -590,7 +655,7 @@ void TTrennmusterLeser::lies(const QLocale& sprache) {
     }
     threads.emplace_back([this, &d] {
         try {
-            TSilbentrennung::lies(d, &abbrechen, vorDemLesen);
+            TSilbentrennung::lies(d, &abbrechen, vorDemLesen, nachDemStueck);
         } catch (const std::exception&) {
             // Patterns that could not be read now are read again when a document needs them.
         }

@@ -8,11 +8,11 @@
 // No pattern file is read before a document has a word wider than its place. The German patterns take
 // about half a second of processor time and some 45 MB of memory to read, the English and Czech ones
 // milliseconds (quiran-bench --start measures them). libhyphen reads them in pieces of some thousand
-// patterns, each a dictionary of its own that the lookup runs side by side with the others so that a word
-// is parted as by the whole file; between two pieces a reading can stop. In the program they are read on
-// threads of its TTrennmusterLeser, never on its GUI thread; a thread of a program without one (a test,
-// the benchmark) reads them itself where it asks. Each pattern file is read once and under a lock of its
-// own, so that a document in one language never waits for the reading of another's.
+// patterns, between which a reading can stop; the pieces are then joined into one automaton a level, so
+// that a word is parted as by the whole file and looked up as fast (quiran-bench --trennung). In the program
+// they are read on threads of its TTrennmusterLeser, never on its GUI thread; a thread of a program without
+// one (a test, the benchmark) reads them itself where it asks. Each pattern file is read once and under a
+// lock of its own, so that a document in one language never waits for the reading of another's.
 
 #include <QHash>
 #include <QList>
@@ -90,9 +90,11 @@ private:
     // lock (vorDemLesen is called there first); nullptr when abbruch was set while the file was read
     // (what was read so far is dropped).
     static const TSilbentrennung* lies(t_Trennmusterdatei& d, const std::atomic<bool>* abbruch,
-                                       const std::function<void(const QString&)>& vorDemLesen);
+                                       const std::function<void(const QString&)>& vorDemLesen,
+                                       const std::function<void(int)>& nachDemStueck = {});
     static std::unique_ptr<TSilbentrennung> leseDatei(const t_Trennmusterdatei& d,
-                                                      const std::atomic<bool>* abbruch);
+                                                      const std::atomic<bool>* abbruch,
+                                                      const std::function<void(int)>& nachDemStueck);
     void trenneLauf(QStringView lauf, qsizetype beginn, t_Trennung& res) const;
     // The places the patterns give a run of letters, and the run in small letters; none where the run is
     // too short to part or its letters are not in the file's character set.
@@ -116,8 +118,11 @@ class TTrennmusterLeser : public QObject {
     Q_OBJECT
 public:
     // vorDemLesen, where given, is called on a reading thread before it reads the file it names, under
-    // that file's lock (tests hold one language's reading with it).
-    explicit TTrennmusterLeser(std::function<void(const QString& datei)> vorDemLesen = {});
+    // that file's lock (tests hold one language's reading with it); nachDemStueck after each piece of
+    // patterns the thread has read, with the piece's number counted from 1 (tests hold a reading between
+    // two pieces with it).
+    explicit TTrennmusterLeser(std::function<void(const QString& datei)> vorDemLesen = {},
+                               std::function<void(int stueck)> nachDemStueck = {});
     ~TTrennmusterLeser() override;
     TTrennmusterLeser(const TTrennmusterLeser&) = delete;
     TTrennmusterLeser& operator=(const TTrennmusterLeser&) = delete;
@@ -127,6 +132,8 @@ public:
 
     // Starts reading the patterns of sprache on a thread of their own, unless they are read or being read.
     void lies(const QLocale& sprache);
+    // Whether the reader's end has begun, which stops its readings before their next piece.
+    bool endet() const { return abbrechen.load(); }
 
 signals:
     // A reading has ended (on the reader's thread, after the patterns are in place).
@@ -134,6 +141,7 @@ signals:
 
 private:
     std::function<void(const QString&)> vorDemLesen;
+    std::function<void(int)> nachDemStueck;
     std::atomic<bool> abbrechen{false};
     std::vector<std::thread> threads;
 };

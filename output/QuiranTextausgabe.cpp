@@ -244,15 +244,6 @@ void TQuiranTextausgabe::schreibeArtikelliste() {
         const t_InnerArrQuiranInputDatanorm& gruppe = listengruppe.gruppe;
         t_Gruppe g;
         g.titel = db->getDatanormteilBezeichnung(gruppe.Bereich, gruppe.NrIfNeeded, programmteil).bezeichnung;
-        // A part asked for that no product fits is named where its articles would stand, without a
-        // number or quantity.
-        if (listengruppe.fehlteil) {
-            t_Artikel a;
-            a.fehlt = true;
-            for (const QString& zeile : fehlteilZeilen(*this, *listengruppe.fehlteil))
-                a.texte << QStringList{zeile};
-            g.artikel.append(a);
-        }
         for (const t_QuiranInputDatanormArtikel& artikel : gruppe.DatanormBereich) {
             const t_QuiranDatanorm texte = db->datanorm(artikel);
             t_Artikel a;
@@ -296,6 +287,15 @@ void TQuiranTextausgabe::schreibeArtikelliste() {
                 a.gesamt = betrag(double(artikel.Menge) * preis, waehrung);
             }
             a.fremd = artikel.Fremdfabrikat;
+            g.artikel.append(a);
+        }
+        // A unit asked for that no product fits is named in the group its articles would stand in,
+        // after the group's articles, without a number or quantity.
+        for (const t_Fehlteil& f : listengruppe.fehlteile) {
+            t_Artikel a;
+            a.fehlt = true;
+            for (const QString& zeile : fehlteilZeilen(*this, f, t_Fehlteilleser::PLANER))
+                a.texte << QStringList{zeile};
             g.artikel.append(a);
         }
         gruppen.append(g);

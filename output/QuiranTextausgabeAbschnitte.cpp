@@ -5,6 +5,7 @@
 
 #include "output/QuiranAusdruckXML.h"
 #include "output/QuiranAusgabeHilfen.h"
+#include "output/QuiranFeldstellen.h"
 #include "output/QuiranTextausgabe.h"
 #include "output/QuiranZeilenumbruch.h"
 
@@ -94,10 +95,20 @@ QStringList TTextabschnitt::tabellenzeilen(const QStringList& zellen, const QLis
 namespace {
 
 // The least width at which a text is set into two lines at most; a word too long for any such width
-// gives the least that sets it into fewest lines.
-int zweizeilig(const QString& text, const QLocale& sprache) {
-    for (int b = 1; b < text.size(); ++b)
+// gives the least that sets it into fewest lines. ohneTrennung: the least such width at which no word
+// needs parting, found without the hyphenation patterns, which only a narrower width asks.
+int zweizeilig(const QString& text, const QLocale& sprache, bool ohneTrennung) {
+    for (int b = ohneTrennung ? qMax(1, laengstesWort(text)) : 1; b < text.size(); ++b)
         if (setzeZeilen(text, b, sprache).size() <= 2)
+            return b;
+    return int(text.size());
+}
+
+// The least width at which a table cell holds the text on two lines at most, without parting a word; the
+// text's length where none does.
+int zweizeiligeZelle(const QString& text, const QLocale& sprache) {
+    for (int b = qMax(1, laengstesWort(text)); b < text.size(); ++b)
+        if (setzeZelle(text, b, sprache).size() <= 2)
             return b;
     return int(text.size());
 }
@@ -129,9 +140,12 @@ void TTextabschnitt::schreibeErzeugertabelle(t_ArrQuiranTxtContent& zeilen, cons
 void TTextabschnitt::schreibeWaermepumpentabelle(t_ArrQuiranTxtContent& zeilen, const QString& titel,
                                                  const TRecAusgabeWaermepumpen& gesamt,
                                                  const TArrAusgabeWaermepumpen& pumpen) const {
+    const int leistung = waermepumpenLeistungStellen();
     const auto zeile = [&](const TRecAusgabeWaermepumpen& p) {
-        return t_Erzeugerzeile{
-            p.typ, {n(p.leistung, 1), n(p.verdampferleistung, 1), n(p.inhalt, 0)}, p.adlKlein, p.adlGross};
+        return t_Erzeugerzeile{p.typ,
+                               {n(p.leistung, leistung), n(p.verdampferleistung, leistung), n(p.inhalt, 0)},
+                               p.adlKlein,
+                               p.adlGross};
     };
     QList<t_Erzeugerzeile> eintraege;
     for (const TRecAusgabeWaermepumpen& p : pumpen)
@@ -166,48 +180,76 @@ void TTextabschnitt::schreibeErzeugerzeilen(t_ArrQuiranTxtContent& zeilen, const
     // more than two lines (a compound parted at a joint: "Verdampfer-/leistung"), then so that every head
     // breaks between its words only, then so that a head of a value stands on one line. After the first
     // the type column gets room for every word of the generators' types on two lines at most, after the
-    // second for their longest word, and it takes what is left. Only a word that does not fit even so is
-    // parted; a type of several words wraps between them.
+    // second for their longest word and then for every type on two lines at most ("Cast-iron boiler/",
+    // "atmospheric burner"), and it takes what is left. Only a word that does not fit even so is parted; a
+    // type of several words wraps between them.
     const int spalten = int(koepfe.size()) + 1;
-    QList<int> breiten = spaltenbreiten(tabelle, spalten);
-    breiten[0] =
-        int(qMax<qsizetype>(7, qMax(tabelle.constFirst().at(0).size(), tabelle.constLast().at(0).size())));
-    int w = int(laengen.size());
-    for (const t_Erzeugerzeile& e : erzeuger + QList<t_Erzeugerzeile>{gesamt})
-        w = int(qMax<qsizetype>(w, 2 * qMax(e.adlKlein.size(), e.adlGross.size()) + 1));
-    breiten.append(w);
     const QStringList koepfeMitTitel = QStringList{titel} + koepfe + QStringList{leitung};
+    const QLocale& sprache = bericht.zahlenformat();
+    QList<int> breiten;
+    // Whether every head and the type column got all they asked in every round.
+    bool ungekappt = true;
     const auto frei = [&] {
         int f = lineLength - spalten;
         for (const int b : std::as_const(breiten))
             f -= b;
         return f;
     };
-    const auto verteile = [&](int von, const std::function<int(int)>& ziel) {
-        QList<int> reihe;
-        for (int i = von; i <= spalten; ++i)
-            reihe.append(i);
-        std::stable_sort(reihe.begin(), reihe.end(),
-                         [&](int a, int b) { return ziel(a) - breiten.at(a) < ziel(b) - breiten.at(b); });
-        for (const int i : reihe)
-            breiten[i] += qBound(0, ziel(i) - breiten.at(i), qMax(0, frei()));
+    const auto gib = [&](int& breite, int ziel) {
+        const int mehr = qBound(0, ziel - breite, qMax(0, frei()));
+        ungekappt = ungekappt && breite + mehr >= ziel;
+        breite += mehr;
     };
-    const QLocale& sprache = bericht.zahlenformat();
+    const auto verteile = [&](int von, const std::function<int(int)>& ziel) {
+        // Each head's aim found once, not at every comparison of the sort.
+        QList<int> ziele(spalten + 1, 0);
+        QList<int> reihe;
+        for (int i = von; i <= spalten; ++i) {
+            ziele[i] = ziel(i);
+            reihe.append(i);
+        }
+        std::stable_sort(reihe.begin(), reihe.end(), [&](int a, int b) {
+            return ziele.at(a) - breiten.at(a) < ziele.at(b) - breiten.at(b);
+        });
+        for (const int i : reihe)
+            gib(breiten[i], ziele.at(i));
+    };
     const auto typspalte = [&](const std::function<int(const QString&)>& ziel) {
         int typ = 0;
         for (const t_Erzeugerzeile& e : erzeuger)
             for (const QString& wort : e.typ.split(QLatin1Char(' '), Qt::SkipEmptyParts))
                 typ = qMax(typ, ziel(wort));
-        breiten[0] += qBound(0, int(nrBreite) + typ - breiten[0], qMax(0, frei()));
+        gib(breiten[0], int(nrBreite) + typ);
     };
-    verteile(0, [&](int i) { return zweizeilig(koepfeMitTitel.at(i), sprache); });
-    typspalte([&](const QString& wort) { return zweizeilig(wort, sprache); });
-    verteile(0, [&](int i) { return laengstesWort(koepfeMitTitel.at(i)); });
-    typspalte([](const QString& wort) { return laengstesWort(wort); });
-    verteile(1, [&](int i) { return int(koepfeMitTitel.at(i).size()); });
-    breiten[0] += qMax(0, frei());
+    const auto setzeBreiten = [&](bool ohneTrennung) {
+        breiten = spaltenbreiten(tabelle, spalten);
+        breiten[0] = int(
+            qMax<qsizetype>(7, qMax(tabelle.constFirst().at(0).size(), tabelle.constLast().at(0).size())));
+        int rohr = int(laengen.size());
+        for (const t_Erzeugerzeile& e : erzeuger + QList<t_Erzeugerzeile>{gesamt})
+            rohr = int(qMax<qsizetype>(rohr, 2 * qMax(e.adlKlein.size(), e.adlGross.size()) + 1));
+        breiten.append(rohr);
+        ungekappt = true;
+        verteile(0, [&](int i) { return zweizeilig(koepfeMitTitel.at(i), sprache, ohneTrennung); });
+        typspalte([&](const QString& wort) { return zweizeilig(wort, sprache, ohneTrennung); });
+        verteile(0, [&](int i) { return laengstesWort(koepfeMitTitel.at(i)); });
+        typspalte([](const QString& wort) { return laengstesWort(wort); });
+        // Then every type on two lines at most, as its cell sets it, before a head stands whole.
+        int typ = 0;
+        for (const t_Erzeugerzeile& e : erzeuger)
+            typ = qMax(typ, zweizeiligeZelle(e.typ, sprache));
+        gib(breiten[0], int(nrBreite) + typ);
+        verteile(1, [&](int i) { return int(koepfeMitTitel.at(i).size()); });
+        breiten[0] += qMax(0, frei());
+    };
+    // Where the line has room for every head on one line and for every word of the types, the widths
+    // are those that parting would give, since no round holds a head back; the patterns are asked only
+    // where the room is short.
+    setzeBreiten(true);
+    if (!ungekappt)
+        setzeBreiten(false);
 
-    w = breiten.constLast();
+    const int w = breiten.constLast();
     const auto zeile = [&](const QStringList& z, qsizetype einzug = 0) {
         for (const QString& teil : tabellenzeilen(z, breiten, einzug, bericht.zahlenformat()))
             fuegeZeileHinzu(zeilen, teil, {}, {});

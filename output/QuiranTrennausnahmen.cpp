@@ -8,10 +8,11 @@
 namespace {
 
 // German words and members of compounds of the program's texts and catalogue, each with every place a
-// line may end, "=" at a joint. A member stands by the form its compounds share where that suffices:
-// "druck=er-hö-hung" serves "Druckerhöhungsanlagen", and "tem-pe-ra-tur" every compound whose joint the
-// patterns move behind the "s" before it ("Stillstand-stemperatur"). The long words of the texts with
-// their breaks checked by hand are in tests/output/golden/trennstellen_de.txt.
+// line may end, "=" at a joint, and words the patterns part wrongly ("au-ßer-halb", "Va-ri-an-te"). A member
+// stands by the form its compounds share where that suffices: "druck=er-hö-hung" serves
+// "Druckerhöhungsanlagen", and "tem-pe-ra-tur" every compound whose joint the patterns move behind the "s"
+// before it ("Stillstand-stemperatur"). The long words of the texts with their breaks checked by hand are in
+// tests/output/golden/trennstellen_de.txt.
 const char* const DEUTSCH[] = {
     "ab-lauf",
     "ab-schalt",
@@ -52,12 +53,14 @@ const char* const DEUTSCH[] = {
     "aus-schrei-bungs",
     "aus-tritts",
     "aus-wahl",
+    "au-ßer-halb",
     "bank",
     "be-ar-bei-ter",
     "be-din-gun-gen",
     "be-gren-zer",
     "be-gren-zers",
     "be-häl-ter",
+    "bei-be-hal-ten",
     "bei-spiel",
     "be-las-tet",
     "be-las-te-tes",
@@ -85,6 +88,7 @@ const char* const DEUTSCH[] = {
     "da-tei",
     "da-tei-en",
     "da-ten",
+    "dau-er-haft",
     "dienst",
     "dif-fer",
     "dif-fe-renz",
@@ -100,6 +104,7 @@ const char* const DEUTSCH[] = {
     "dämp-fer",
     "edel",
     "ein-bau",
+    "ein-ge-hal-ten",
     "ein-griff",
     "ein-heit",
     "ein-rich-tung",
@@ -174,6 +179,7 @@ const char* const DEUTSCH[] = {
     "ge-richt",
     "ge-samt",
     "ge-samt=an-la-gen",
+    "ge-samt=sum-me",
     "ge-schla-ge-nen",
     "ge-schützt",
     "ge-steu-ert",
@@ -204,6 +210,7 @@ const char* const DEUTSCH[] = {
     "hy-d-rau-li-schen",
     "häu-fig-keit",
     "hö-he",
+    "im-pres-sum",
     "in-be-trieb",
     "in-for-ma-ti-on",
     "in-for-ma-ti-o-nen",
@@ -211,6 +218,7 @@ const char* const DEUTSCH[] = {
     "in-hal-te",
     "in-halts",
     "in-stal-la-ti-ons",
+    "ist=in-halt",
     "ka-bel",
     "kalt",
     "ka-pa-zi-tät",
@@ -221,6 +229,7 @@ const char* const DEUTSCH[] = {
     "kenn",
     "kennt-nis-se",
     "kes-sel",
+    "ket-ten=an-ode",
     "klein",
     "ko-ef-fi-zi-ent",
     "kol-lek-tor",
@@ -233,6 +242,7 @@ const char* const DEUTSCH[] = {
     "kun-den",
     "kunst",
     "kurz",
+    "kur-zen",
     "käl-te",
     "kör-per",
     "kühl",
@@ -265,6 +275,7 @@ const char* const DEUTSCH[] = {
     "mit-tel",
     "mo-dul",
     "mo-dus",
+    "mon-ta-ge=set",
     "mä-ßig",
     "mög-li-cher-wei-se",
     "nach-spei-se",
@@ -315,6 +326,7 @@ const char* const DEUTSCH[] = {
     "ra-di-a-to-ren",
     "re-chen",
     "rech-ner",
+    "re-dun-danz",
     "re-geln",
     "re-ge-lung",
     "re-gis-ter",
@@ -356,11 +368,13 @@ const char* const DEUTSCH[] = {
     "son-de",
     "spei-cher",
     "spei-chers",
+    "spe-zi-fi-sche",
     "spe-zi-fi-schen",
     "spit-zen",
     "sprüh",
     "sprüh=rohr=ent-ga-sung",
     "spül",
+    "stab=an-ode",
     "stahl",
     "stand",
     "stan-dard",
@@ -389,6 +403,7 @@ const char* const DEUTSCH[] = {
     "tem-pe-ra-tur",
     "tem-pe-ra-tu-ren",
     "text",
+    "text=id",
     "topf",
     "tren-ner",
     "tren-nung",
@@ -397,7 +412,9 @@ const char* const DEUTSCH[] = {
     "trä-gers",
     "tä-ti-ge",
     "töp-fe",
+    "um-be-nen-nen",
     "um-ge-bungs",
+    "va-ri-an-te",
     "ven-til",
     "ven-ti-le",
     "ven-tils",
@@ -474,6 +491,14 @@ const char* const TSCHECHISCH[] = {
 
 const char* const TSCHECHISCHE_ENDUNGEN[] = {"a", "ech", "em", "u", "ů", "y"};
 
+// The key of the index over a list's words: the first letters of a word.
+quint64 schluessel(QStringView wort) {
+    quint64 k = 0;
+    for (qsizetype i = 0; i < INDEX_BUCHSTABEN; ++i)
+        k = (k << 16) | wort.at(i).unicode();
+    return k;
+}
+
 template <size_t N, size_t M>
 t_Trennausnahmen liste(const char* const (&woerter)[N], const char* const (&endungen)[M]) {
     t_Trennausnahmen res;
@@ -482,6 +507,10 @@ t_Trennausnahmen liste(const char* const (&woerter)[N], const char* const (&endu
     std::stable_sort(
         res.woerter.begin(), res.woerter.end(),
         [](const t_Trennausnahme& a, const t_Trennausnahme& b) { return a.wort.size() > b.wort.size(); });
+    for (qsizetype i = 0; i < res.woerter.size(); ++i) {
+        Q_ASSERT(res.woerter.at(i).wort.size() >= INDEX_BUCHSTABEN);
+        res.index[schluessel(res.woerter.at(i).wort)].append(i);
+    }
     for (const char* e : endungen)
         res.endungen.append(QString::fromUtf8(e));
     return res;
@@ -489,6 +518,9 @@ t_Trennausnahmen liste(const char* const (&woerter)[N], const char* const (&endu
 
 // The fewest letters of a member the list does not know.
 constexpr qsizetype MINDESTENS_FREMD = 4;
+// The fewest letters of a listed word that joins the listed word before it where the patterns do not part
+// the run.
+constexpr qsizetype MINDESTENS_GLIED = 5;
 
 // The kinds of a run's members; ANFANG stands before the first.
 enum t_Art { TEIL, FUGE, FREMD, ENDUNG, ANFANG, ARTEN };
@@ -541,18 +573,29 @@ const t_Trennausnahmen& trennausnahmen(const QLocale& sprache) {
 t_Trennung trenneMitAusnahmen(QStringView klein, const QList<qsizetype>& muster,
                               const t_Trennausnahmen& liste) {
     const qsizetype n = klein.size();
-    // The listed words that start at each place.
+    // The listed words that start at each place, found through the index by their first letters.
     std::vector<QList<const t_Trennausnahme*>> ab(size_t(n + 1));
     bool eines = false;
-    for (const t_Trennausnahme& a : liste.woerter)
-        for (qsizetype p = klein.indexOf(a.wort); p >= 0; p = klein.indexOf(a.wort, p + 1)) {
-            ab[size_t(p)].append(&a);
-            eines = true;
+    if (!liste.index.isEmpty())
+        for (qsizetype p = 0; p + INDEX_BUCHSTABEN <= n; ++p) {
+            const auto treffer = liste.index.constFind(schluessel(klein.mid(p)));
+            if (treffer == liste.index.cend())
+                continue;
+            for (const qsizetype i : *treffer) {
+                const t_Trennausnahme& a = liste.woerter.at(i);
+                if (klein.mid(p).startsWith(a.wort)) {
+                    ab[size_t(p)].append(&a);
+                    eines = true;
+                }
+            }
         }
     if (!eines)
         return {muster, {}};
 
-    const auto teilbar = [&](qsizetype k) { return muster.contains(k); };
+    std::vector<bool> teilbar(size_t(n + 2), false);
+    for (const qsizetype k : muster)
+        if (k >= 0 && k <= n)
+            teilbar[size_t(k)] = true;
     std::vector<std::array<t_Weg, ARTEN>> weg(size_t(n + 1));
     weg[0][ANFANG].fremd = 0;
     const auto nimm = [&](qsizetype bis, int art, const t_Weg& neu) {
@@ -565,13 +608,30 @@ t_Trennung trenneMitAusnahmen(QStringView klein, const QList<qsizetype>& muster,
             const t_Weg& bisher = weg[size_t(i)][vorher];
             if (!bisher.erreicht())
                 continue;
-            const bool nachFremdem = vorher == FREMD;
+            // A listed word is a member only where the patterns part the run at its start, behind a
+            // joining "s" also where they part it before the "s" ("Stillstand-stemperatur"). A listed
+            // word long enough not to be a syllable of a longer word is also one where the patterns miss
+            // the joint beside a vowel: behind a listed word ("Kälte|erzeuger") or one place before it
+            // ("Verteile-rinhalt"). A short listed word inside an unknown one is rather a syllable than a
+            // member ("wäh-rend", "pas-sen-de", "lau-fen-de"); a compound the patterns part wrongly there
+            // is listed whole ("ist=in-halt").
+            // Behind an unknown stretch and a joining "s", a short listed word is rather a syllable
+            // ("entga-s-enden").
+            const bool hinterFremdemS = vorher == FUGE && bisher.vorher == FREMD;
+            const bool teilbarHier = vorher == ANFANG || teilbar[size_t(i)] ||
+                                     (vorher == FUGE && teilbar[size_t(i - 1)] && !hinterFremdemS);
+            const bool langGenug = vorher == TEIL ||
+                                   (vorher == FUGE && (!hinterFremdemS || teilbar[size_t(i - 1)])) ||
+                                   (vorher == FREMD && teilbar[size_t(i - 1)]);
             for (const t_Trennausnahme* a : ab[size_t(i)])
-                if (!nachFremdem || teilbar(i) || teilbar(i - 1))
+                if (teilbarHier || (langGenug && a->wort.size() >= MINDESTENS_GLIED))
                     nimm(i + a->wort.size(), TEIL, {bisher.fremd, bisher.glieder + 1, i, vorher, a});
             if (i == n)
                 continue;
-            if (vorher == TEIL && klein.at(i) == QLatin1Char('s'))
+            // A joining "s" behind a listed word, or behind a word the list does not know where the
+            // patterns part before it ("Bereitschaft-stemperatur").
+            if (klein.at(i) == QLatin1Char('s') &&
+                (vorher == TEIL || (vorher == FREMD && teilbar[size_t(i)])))
                 nimm(i + 1, FUGE, {bisher.fremd, bisher.glieder, i, vorher, nullptr});
             if (vorher == TEIL)
                 for (const QString& e : liste.endungen)
@@ -579,7 +639,7 @@ t_Trennung trenneMitAusnahmen(QStringView klein, const QList<qsizetype>& muster,
                         nimm(n, ENDUNG, {bisher.fremd, bisher.glieder, i, vorher, nullptr});
             // A stretch of fewer letters than a word beside a listed one is rather a prefix ("be", "ge",
             // "zu", "ver") or a joining letter than a member; the whole run may be one.
-            if (!nachFremdem && (vorher == ANFANG || teilbar(i)))
+            if (vorher != FREMD && (vorher == ANFANG || teilbar[size_t(i)]))
                 for (qsizetype j = i + 1; j <= n; ++j)
                     if (j - i >= MINDESTENS_FREMD || (i == 0 && j == n))
                         nimm(j, FREMD, {bisher.fremd + int(j - i), bisher.glieder + 1, i, vorher, nullptr});
@@ -606,24 +666,37 @@ t_Trennung trenneMitAusnahmen(QStringView klein, const QList<qsizetype>& muster,
         return {muster, {}};
 
     t_Trennung res;
-    for (const t_Glied& g : glieder) {
+    // Where in each listed word the patterns decide: a word with an ending at the run's end keeps the
+    // patterns' places in its last syllable, which the ending changes ("Stel-len", "Leis-tun-gen",
+    // "Prei-se").
+    std::vector<qsizetype> eigeneStellenAb(size_t(glieder.size()), -1);
+    for (qsizetype g = 0; g < glieder.size(); ++g) {
+        const t_Glied& glied = glieder.at(g);
         // A word the list does not know joins the listed one before it where that one is not the run's
         // first: a first listed word followed by an unknown one is as often a prefix ("Über-schreiben",
         // "weiter-arbeiten") as the first word of a compound.
-        if (g.von > 0 &&
-            (g.art == TEIL || (g.art == FREMD && &g != &glieder.constFirst() && (&g - 1)->von > 0)))
-            res.fugen.append(g.von);
-        if (g.art == TEIL) {
-            for (const qsizetype s : g.wort->stellen)
-                res.stellen.append(g.von + s);
-            for (const qsizetype f : g.wort->fugen)
-                res.fugen.append(g.von + f);
+        if (glied.von > 0 &&
+            (glied.art == TEIL || (glied.art == FREMD && g > 0 && glieder.at(g - 1).von > 0)))
+            res.fugen.append(glied.von);
+        if (glied.art == TEIL) {
+            for (const qsizetype s : glied.wort->stellen)
+                res.stellen.append(glied.von + s);
+            for (const qsizetype f : glied.wort->fugen)
+                res.fugen.append(glied.von + f);
+            // An ending of a consonant alone ("s", "n") adds no syllable.
+            if (g + 1 < glieder.size() && glieder.at(g + 1).art == ENDUNG &&
+                QStringLiteral("aeiouäöüy").contains(klein.at(glied.bis)))
+                eigeneStellenAb[size_t(g)] =
+                    glied.von + (glied.wort->stellen.isEmpty() ? 0 : glied.wort->stellen.constLast());
         }
     }
     for (const qsizetype k : muster) {
-        const bool imWort = std::any_of(glieder.cbegin(), glieder.cend(), [&](const t_Glied& g) {
-            return g.art == TEIL && k > g.von && k < g.bis;
-        });
+        bool imWort = false;
+        for (qsizetype g = 0; g < glieder.size() && !imWort; ++g) {
+            const t_Glied& glied = glieder.at(g);
+            imWort = glied.art == TEIL && k > glied.von && k < glied.bis &&
+                     !(eigeneStellenAb[size_t(g)] >= 0 && k > eigeneStellenAb[size_t(g)]);
+        }
         const bool nebenFuge = std::any_of(res.fugen.cbegin(), res.fugen.cend(),
                                            [&](qsizetype f) { return k == f - 1 || k == f + 1; });
         if (!imWort && !nebenFuge)

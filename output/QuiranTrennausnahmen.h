@@ -9,6 +9,7 @@
 // made of; a listed word counts inside a longer word only as a whole member of it (see
 // trenneMitAusnahmen).
 
+#include <QHash>
 #include <QList>
 #include <QLocale>
 #include <QString>
@@ -30,9 +31,15 @@ struct t_Trennausnahme {
     QList<qsizetype> fugen;
 };
 
+// How many first letters of a word the index over a list's words reads: no listed word is shorter.
+inline constexpr qsizetype INDEX_BUCHSTABEN = 3;
+
 struct t_Trennausnahmen {
     // The longest first.
     QList<t_Trennausnahme> woerter;
+    // The positions in woerter of the words by their first INDEX_BUCHSTABEN letters (longest first), so
+    // that a look-up asks a few words at each place of a run instead of the whole list.
+    QHash<quint64, QList<qsizetype>> index;
     // The endings a listed word may take at a word's end ("Druckhaltestation|en", "etylenglykol|u").
     QStringList endungen;
 };
@@ -47,11 +54,14 @@ t_Trennausnahme trennausnahme(QStringView geschrieben);
 // The breaks of a run of letters (in small letters) whose patterns give the places muster. The run is read
 // as a row of members: listed words, a joining "s" behind one, an ending at the run's end behind one, and
 // stretches the list does not know; the row that leaves the fewest letters unknown, then has the fewest
-// members, is taken. A listed word follows an unknown stretch only where the patterns part the run at its
-// start or one letter before it (the joining "s" of "Stillstand-stemperatur", the consonant of
-// "Wasse-rinhalt"), and an unknown stretch follows a listed word only where they part the run there, so
-// that a listed word counts only as a whole member ("Reinhaltung" holds no "inhalt"). A listed word is
-// parted where the list parts it; the places where members meet are joints, no place one letter beside a
-// joint stays, and elsewhere the patterns decide. A run without a listed member keeps the patterns' places.
+// members, is taken. A listed word is a member only where the patterns part the run at its start (behind
+// a joining "s" also where they part it before the "s": "Stillstand-stemperatur"), so that a listed word
+// inside a word it is no member of counts for nothing ("wäh-rend" holds no "end", "Reinhaltung" no
+// "inhalt"); a compound whose joint the patterns miss is listed whole. An unknown stretch follows a listed
+// word only where the patterns part the run there. A listed word is parted where the list parts it, but
+// one with an ending keeps the patterns' places in its last syllable, which the ending changes
+// ("Stel-len", "Leis-tun-gen"); the places where members meet are joints, no place one letter beside a
+// joint stays, and elsewhere the patterns decide. A run without a listed member keeps the patterns'
+// places. The list's words are found through its index, a few at each place of the run.
 t_Trennung trenneMitAusnahmen(QStringView klein, const QList<qsizetype>& muster,
                               const t_Trennausnahmen& liste);

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <functional>
+#include <optional>
+#include <vector>
 
 namespace {
 
@@ -255,12 +257,12 @@ t_Trennung ab(const t_Trennung& trennung, qsizetype vorn) {
 
 // The start of a word that fits, at least its first character: up to the last slash or hyphen of the
 // longest start that fits, so that a compound parts where it joins; else up to the last joint of a
-// compound (trennung.fugen, counted from the word's start) at which the start fits beside the mark that
+// compound (stellen().fugen, counted from the word's start) at which the start fits beside the mark that
 // marke asks, also where a later syllable would fit ("Druckhalte-" rather than "Druckhaltesta-"); else up
 // to the last place the patterns allow (trennung.stellen) at which it fits. Only where no such place fits
 // is the word cut where the line is full: with the mark where one character fits beside it, so that no
 // reader takes a part for a word of its own.
-t_Schnitt passenderAnfang(QStringView wort, const t_Trennung& trennung, const t_Mass& passt,
+t_Schnitt passenderAnfang(QStringView wort, const std::function<t_Trennung()>& stellen, const t_Mass& passt,
                           t_Schnittmarke marke) {
     qsizetype n = 1;
     while (n < wort.size() && passt.allein(wort.left(n + 1), false))
@@ -268,6 +270,8 @@ t_Schnitt passenderAnfang(QStringView wort, const t_Trennung& trennung, const t_
     for (qsizetype i = n; i > 0; --i)
         if (wort.at(i - 1) == QLatin1Char('/') || wort.at(i - 1) == QLatin1Char('-'))
             return {i, false};
+    // Only now are the patterns asked: a compound that parts at its own slash or hyphen needs none.
+    const t_Trennung trennung = stellen();
     const bool mitMarke = marke == t_Schnittmarke::BINDESTRICH;
     for (const QList<qsizetype>* stellen : {&trennung.fugen, &trennung.stellen})
         for (auto it = stellen->crbegin(); it != stellen->crend(); ++it)
@@ -386,13 +390,19 @@ QStringList setze(const QString& text, const t_Mass& passt, const QLocale& sprac
                 continue;
             }
             // The places the patterns allow, found once for the whole word, since a part of it read as
-            // a word of its own would part elsewhere.
-            const TSilbentrennung* muster = TSilbentrennung::fuerDokument(sprache);
-            const t_Trennung trennung = muster ? muster->zerlege(stueck) : t_Trennung{};
+            // a word of its own would part elsewhere, and only where a cut needs them.
+            std::optional<t_Trennung> trennung;
+            const auto stellen = [&] {
+                if (!trennung) {
+                    const TSilbentrennung* muster = TSilbentrennung::fuerDokument(sprache);
+                    trennung = muster ? muster->zerlege(stueck) : t_Trennung{};
+                }
+                return *trennung;
+            };
             qsizetype vorn = 0;
             while (vorn < stueck.size() && !passt.allein(QStringView(stueck).mid(vorn), false)) {
-                const t_Schnitt schnitt =
-                    passenderAnfang(QStringView(stueck).mid(vorn), ab(trennung, vorn), passt, marke);
+                const t_Schnitt schnitt = passenderAnfang(
+                    QStringView(stueck).mid(vorn), [&] { return ab(stellen(), vorn); }, passt, marke);
                 zeilen << stueck.mid(vorn, schnitt.laenge) +
                               (schnitt.marke ? QStringLiteral("-") : QString());
                 vorn += schnitt.laenge;
@@ -438,21 +448,30 @@ QStringList setzeZeilen(const QString& text, int breite, const QLocale& sprache,
 }
 
 QStringList setzeZelle(const QString& text, int breite, const QLocale& sprache) {
-    QStringList beste = setzeZeilen(text, breite, sprache);
-    // A text that does not fit one line takes two at least.
-    if (beste.size() <= 2)
+    // The best setting of each rest of the text behind a joint, found once: a cell whose every joint
+    // could end a line tries each rest once instead of once for every way of reaching it, so that the
+    // work grows with the square of its joints.
+    std::vector<std::optional<QStringList>> rest(size_t(text.size() + 1));
+    const auto setze = [&](const auto& selbst, qsizetype von) -> QStringList {
+        if (rest[size_t(von)])
+            return *rest[size_t(von)];
+        const QString teil = text.mid(von);
+        QStringList beste = setzeZeilen(teil, breite, sprache);
+        // A text that does not fit one line takes two at least.
+        for (qsizetype p = qMin<qsizetype>(breite, teil.size() - 2); p >= 3 && beste.size() > 2; --p) {
+            if (!endeHinterFuge(teil, p))
+                continue;
+            const QString vorn = teil.left(p);
+            if (setzeZeilen(vorn, breite, sprache) != QStringList{vorn})
+                continue;
+            const QStringList zeilen = QStringList{vorn} + selbst(selbst, von + p);
+            if (zeilen.size() < beste.size())
+                beste = zeilen;
+        }
+        rest[size_t(von)] = beste;
         return beste;
-    for (qsizetype p = qMin<qsizetype>(breite, text.size() - 2); p >= 3 && beste.size() > 2; --p) {
-        if (!endeHinterFuge(text, p))
-            continue;
-        const QString vorn = text.left(p);
-        if (setzeZeilen(vorn, breite, sprache) != QStringList{vorn})
-            continue;
-        const QStringList zeilen = QStringList{vorn} + setzeZelle(text.mid(p), breite, sprache);
-        if (zeilen.size() < beste.size())
-            beste = zeilen;
-    }
-    return beste;
+    };
+    return setze(setze, 0);
 }
 
 int laengstesWort(const QString& text) {

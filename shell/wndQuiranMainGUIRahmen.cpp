@@ -1,5 +1,7 @@
 #include "shell/wndQuiranMainGUIRahmen.h"
 
+#include "foundation/QuiranDialogService.h"
+#include "foundation/QuiranProgrammende.h"
 #include "foundation/QuiranSpracheinstellungen.h"
 #include "foundation/QuiranTools.h"
 #include "shell/QuiranModalForm.h"
@@ -8,7 +10,9 @@
 #include "shell/wndQuiranGUI.h"
 #include "shell/wndQuiranMainHilfetext.h"
 
+#include <QApplication>
 #include <QCloseEvent>
+#include <QDialog>
 #include <QGuiApplication>
 #include <QMenu>
 #include <QMouseEvent>
@@ -28,6 +32,8 @@ TfrmMainGUIRahmen::TfrmMainGUIRahmen(QWidget* parent)
     setObjectName(QStringLiteral("frmMainGUIRahmen"));
     setWindowTitle(QStringLiteral("Quiran Pro"));
     setHauptRahmen(this);
+    // A new main window is a new run, whose close is asked anew.
+    setProgrammEndet(false);
     firstShow = true;
     navigation = new TfrmQuiran(this);
 
@@ -110,6 +116,7 @@ TfrmMainGUIRahmen::TfrmMainGUIRahmen(QWidget* parent)
 TfrmMainGUIRahmen::~TfrmMainGUIRahmen() {
     if (hauptRahmen() == this)
         setHauptRahmen(nullptr);
+    setProgrammEndet(false);
 }
 
 THighlightImage* TfrmMainGUIRahmen::bild(const QString& name, const QString& datei, QSize groesse) {
@@ -184,18 +191,38 @@ void TfrmMainGUIRahmen::imgMenuBtnPicClick() {
 }
 
 void TfrmMainGUIRahmen::closeEvent(QCloseEvent* event) {
+    // A close answered once is not asked again (the application's end closes its windows once more), and
+    // a close while the question stands waits for its answer.
+    if (programmEndet()) {
+        event->accept();
+        return;
+    }
+    if (TSchliessfrage::offen()) {
+        event->ignore();
+        return;
+    }
     int antwort = mrNo;
-    try {
-        antwort = navigation ? navigation->frageProjektSichern() : mrNo;
-    } catch (const std::exception& e) {
-        zeigeFehler(QString::fromLocal8Bit(e.what()));
-        antwort = mrCancel;
+    {
+        TSchliessfrage frage;
+        try {
+            antwort = navigation ? navigation->frageProjektSichern() : mrNo;
+        } catch (const std::exception& e) {
+            zeigeFehler(QString::fromLocal8Bit(e.what()));
+            antwort = mrCancel;
+        }
+        if (antwort != mrCancel)
+            frage.endeProgramm();
     }
     if (antwort == mrCancel) {
         event->ignore();
         return;
     }
     event->accept();
+    // A box that stood when the close came (a document's message) goes with the program, so that its
+    // own event loop ends and the program's can.
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* box = qobject_cast<QDialog*>(w); box && box->isVisible())
+            box->reject();
     // Exit may come from the navigation's own menu, which is still handling that click: the
     // navigation and its pages go once control is back in the event loop.
     if (navigation)

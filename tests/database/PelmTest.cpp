@@ -158,16 +158,64 @@ TEST_P(PelmTest, DuplicateOfferNumberUsesTheHighestId) {
     EXPECT_EQ(positionen(zweites).size(), 1);
 }
 
+// A value row writes its figure in the form the tender text gives the same slot: a whole value of the
+// catalogue and a whole preset pressure in bar without decimals ("10", where the tender writes "10 bar"),
+// any other figure with its slot's decimals, or more where the sizing hands them along.
+TEST_P(PelmTest, ValueRowsWriteEachFigureInTheFormOfTheTenderText) {
+    const struct {
+        t_PelmWertEinheit slot;
+        const char* vorgabe;
+        quint8 mindestens;
+        const char* inhalt;
+    } faelle[] = {
+        {{1, false, QStringLiteral("10"), QStringLiteral("1"), QStringLiteral("bar")}, "", 0, "10"},
+        {{2, false, QStringLiteral("500"), QStringLiteral("1"), QStringLiteral("Liter")}, "", 0, "500"},
+        {{3, false, QStringLiteral("2.5"), QStringLiteral("1"), QStringLiteral("bar")}, "", 0, "2.5"},
+        {{4, true, QString(), QStringLiteral("1"), QStringLiteral("bar")}, "10", 0, "10"},
+        {{5, true, QString(), QStringLiteral("1"), QStringLiteral("bar")}, "2.5", 0, "2.5"},
+        {{6, true, QString(), QStringLiteral("1"), QStringLiteral("kW")}, "10", 0, "10.0"},
+        {{7, true, QString(), QStringLiteral("1"), QStringLiteral("kPa")}, "1.71", 2, "1.71"},
+        {{8, true, QString(), QStringLiteral("1"), QStringLiteral("bar")}, "10", 1, "10.0"},
+    };
+    const int id = angebot(QStringLiteral("4711"));
+    QList<t_PelmWertEinheit> plaetze;
+    QStringList vorgaben;
+    QList<quint8> stellen;
+    for (const auto& f : faelle) {
+        plaetze << f.slot;
+        if (f.slot.Charakteristisch) {
+            vorgaben << QString::fromLatin1(f.vorgabe);
+            stellen << f.mindestens;
+        }
+    }
+    produkt.wertSlots.insert(QStringLiteral("7858300"), plaetze);
+    t_QuiranInputDatanormArtikel a = artikel(QStringLiteral("7858300"), 1, vorgaben);
+    a.VorgabeStellen = stellen;
+    const auto s = speichere(QStringLiteral("4711"), QStringLiteral("A_HEIZ"), liste({a}), false);
+    ASSERT_TRUE(s.gespeichert) << s.errorInQuery.toStdString();
+    const auto p = positionen(id);
+    ASSERT_EQ(p.size(), 2);
+    const auto w =
+        zeilen(QStringLiteral("SELECT * FROM \"AG_Positionswerte\" WHERE \"AG_Wert_Ang_Position_ID\" = ? "
+                              "ORDER BY \"AG_Wert_Reihenfolge\""),
+               {p[1]["ANG_POS_ID"]});
+    ASSERT_EQ(w.size(), std::size(faelle));
+    for (qsizetype i = 0; i < w.size(); ++i)
+        EXPECT_EQ(w[i]["AG_Wert_Inhalt"].toString(), QString::fromLatin1(faelle[i].inhalt))
+            << "slot " << faelle[i].slot.Position;
+}
+
 TEST_P(PelmTest, FirstStoreWritesBlockValuesAndHeader) {
     const int id = angebot(QStringLiteral("4711"));
     sql(QStringLiteral("INSERT INTO \"AG_Artikelstamm\" VALUES (?, ?, ?, ?)"),
         {QStringLiteral("7858300"), QStringLiteral("B"), QStringLiteral("Gefäß 'N 200'"), 14});
     produkt.preise.insert(QStringLiteral("7858300"), 1234.567);
-    produkt.wertSlots.insert(QStringLiteral("7858300"), {{1, true, QString(), QStringLiteral("0")},
-                                                         {2, true, QString(), QStringLiteral("2")},
-                                                         {3, false, QString(50, QLatin1Char('x')), QString()},
-                                                         {4, true, QString(), QStringLiteral("1")},
-                                                         {5, false, QString(), QString()}});
+    produkt.wertSlots.insert(QStringLiteral("7858300"),
+                             {{1, true, QString(), QStringLiteral("0"), QString()},
+                              {2, true, QString(), QStringLiteral("2"), QString()},
+                              {3, false, QString(50, QLatin1Char('x')), QString(), QString()},
+                              {4, true, QString(), QStringLiteral("1"), QString()},
+                              {5, false, QString(), QString(), QString()}});
     t_ArrQuiranInputDatanormArtikel d = liste(
         {artikel(QStringLiteral("7858300"), 2, {"200", "4.5"}), artikel(QStringLiteral("FREMD1234567"), 1)});
     d += liste({artikel(QStringLiteral("7858300"), 1)}, 1);
@@ -265,7 +313,8 @@ TEST_P(PelmTest, AppendingContinuesNumbersAndAlwaysAddsAHeaderRow) {
 
 TEST_P(PelmTest, OverwriteReplacesOnlyThePartsOwnBlock) {
     const int id = angebot(QStringLiteral("4711"));
-    produkt.wertSlots.insert(QStringLiteral("1111111"), {{1, false, QStringLiteral("alt"), QString()}});
+    produkt.wertSlots.insert(QStringLiteral("1111111"),
+                             {{1, false, QStringLiteral("alt"), QString(), QString()}});
     t_PelmHeizungsanlage heizung;
     heizung.vorlauftemperatur = 70;
     auto schreibeHeizung = [&](int a, int p) { return pelm->pelmHeizungsanlage(a, p, heizung, true); };
@@ -349,7 +398,7 @@ TEST_P(PelmTest, AFailureInTheMiddleLeavesTheOfferUnchanged) {
         {"value row fails",
          [this] {
              produkt.wertSlots.insert(QStringLiteral("1111111"),
-                                      {{1, false, QStringLiteral("x"), QString()}});
+                                      {{1, false, QStringLiteral("x"), QString(), QString()}});
              sql(QStringLiteral("ALTER TABLE \"AG_Positionswerte\" RENAME TO \"weg\""));
          },
          {},
@@ -677,7 +726,8 @@ TEST(PelmZugang, StoredConnectionAndValueSlotsOfTheProductDatabase) {
     QStringList inhalte;
     while (werte.next())
         inhalte << werte.value(0).toString() + QLatin1Char(' ') + werte.value(1).toString();
-    EXPECT_EQ(inhalte, QStringList({"1 200", "2 10.0", "5 bar"}));
+    // The catalogue's whole 10 as its tender text writes it, not "10.0".
+    EXPECT_EQ(inhalte, QStringList({"1 200", "2 10", "5 bar"}));
     QSqlQuery heizung(db.pelm().verbindung());
     ASSERT_TRUE(heizung.exec(QStringLiteral("SELECT \"Positions_ID\" FROM \"Quiran_Heizungsanlage\"")));
     ASSERT_TRUE(heizung.next());

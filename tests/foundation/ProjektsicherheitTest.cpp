@@ -1,8 +1,10 @@
 #include "NachOrdnerOeffnen.h"
 #include "common/TestSupport.h"
 #include "common/TmpfsHindernisse.h"
+#include "foundation/QuiranOrdner.h"
 #include "foundation/QuiranProgrammteil.h"
 #include "foundation/QuiranProjekt.h"
+#include "foundation/QuiranProjektmarke.h"
 #include "foundation/QuiranProjektordner.h"
 #include "foundation/QuiranSperrdatei.h"
 #include "foundation/QuiranSpracheinstellungen.h"
@@ -22,11 +24,13 @@
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSysInfo>
 #include <QTextStream>
 #include <QThread>
 
 #include <atomic>
+#include <cstring>
 #include <functional>
 #include <map>
 #include <thread>
@@ -54,6 +58,9 @@ const QLatin1String endungen[] = {EXT_PROJEKT, EXT_TEILE, EXT_STARTER};
 constexpr int WETTLAUFRUNDEN = 100;
 // The rounds in which two programs open one project at the same moment.
 constexpr int GLEICHZEITIG_RUNDEN = 20;
+// A bind mount the second instance makes before it opens: "<folder>|<where it is mounted>".
+const char* const ZWEITE_BINDUNG = "QUIRAN_ZWEITE_INSTANZ_BINDUNG";
+const char* const ZWEITE_UMASK = "QUIRAN_ZWEITE_INSTANZ_UMASK";
 
 using Dateien = std::map<QString, QByteArray>;
 
@@ -182,15 +189,24 @@ protected:
     }
     // The other side of two programs opening project Z at once: each round it waits for the file "los<n>"
     // beside the save folder, opens Z, declines a question and tells whether it was asked; it keeps Z open
-    // until the file "zu<n>" stands, so that the other program meets it whenever that one opens.
+    // until the file "zu<n>" stands, so that the other program meets it whenever that one opens. In the odd
+    // rounds its opening stops right before it takes the mark, tells so, and goes on once the file
+    // "weiter<n>" stands: the other program opens in between.
     void oeffneGleichzeitig(QTextStream& aus) {
         const auto warteAuf = [this](const QString& name) {
             const QByteArray datei = QFile::encodeName(basis() + QStringLiteral("../") + name);
             while (::access(datei.constData(), F_OK) != 0)
                 sched_yield();
         };
+        int runde = 0;
+        TProjektmarke::setzeVorDemNehmen([&](const QString&) {
+            if (runde % 2 == 0)
+                return;
+            aus << "vor dem Nehmen " << runde << Qt::endl;
+            warteAuf(QStringLiteral("weiter%1").arg(runde));
+        });
         aus << "bereit" << Qt::endl;
-        for (int runde = 1; runde <= GLEICHZEITIG_RUNDEN; ++runde) {
+        for (runde = 1; runde <= GLEICHZEITIG_RUNDEN; ++runde) {
             warteAuf(QStringLiteral("los%1").arg(runde));
             umgebung.dialoge->fragen.clear();
             umgebung.dialoge->antworten({mrNo});
@@ -201,6 +217,17 @@ protected:
             tools->neuesProjekt();
             aus << "zu " << runde << Qt::endl;
         }
+        TProjektmarke::setzeVorDemNehmen({});
+    }
+    // The bind mount the second instance is given, made in its own mount namespace.
+    static void bindeEin() {
+        const QStringList bindung = qEnvironmentVariable(ZWEITE_BINDUNG).split(u'|');
+        if (bindung.size() != 2)
+            return;
+        ASSERT_EQ(::mount(QFile::encodeName(bindung[0]).constData(),
+                          QFile::encodeName(bindung[1]).constData(), nullptr, MS_BIND, nullptr),
+                  0)
+            << std::strerror(errno);
     }
     QString letzterFehler() const {
         for (auto it = umgebung.dialoge->aufrufe.crbegin(); it != umgebung.dialoge->aufrufe.crend(); ++it)
@@ -946,16 +973,23 @@ constexpr int SPEICHERRUNDEN = 150;
 // goes with the object, so that a killed instance leaves nothing behind.
 class TZweiteInstanz {
 public:
-    TZweiteInstanz(const QString& rolle, const QString& basis) {
+    // vorne: a command the instance is started under (unshare and its options), empty for none; mehr:
+    // further variables of its environment.
+    TZweiteInstanz(const QString& rolle, const QString& basis, const QStringList& vorne = {},
+                   const QMap<QString, QString>& mehr = {}) {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QString::fromLatin1(ZWEITE_ROLLE), rolle);
         env.insert(QString::fromLatin1(ZWEITE_BASIS), basis);
         env.insert(QStringLiteral("TMPDIR"), ablage.path());
+        for (auto it = mehr.cbegin(); it != mehr.cend(); ++it)
+            env.insert(it.key(), it.value());
         prozess.setProcessEnvironment(env);
         prozess.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        prozess.start(QCoreApplication::applicationFilePath(),
-                      {QStringLiteral("--gtest_filter=Projektsicherheit.DISABLED_ZweiteInstanz"),
-                       QStringLiteral("--gtest_also_run_disabled_tests")});
+        QStringList argumente = vorne.mid(1);
+        argumente << QCoreApplication::applicationFilePath()
+                  << QStringLiteral("--gtest_filter=Projektsicherheit.DISABLED_ZweiteInstanz")
+                  << QStringLiteral("--gtest_also_run_disabled_tests");
+        prozess.start(vorne.isEmpty() ? argumente.takeAt(0) : vorne.first(), argumente);
     }
     ~TZweiteInstanz() {
         if (prozess.state() != QProcess::NotRunning) {
@@ -1011,10 +1045,27 @@ TEST_F(Projektsicherheit, DISABLED_ZweiteInstanz) {
             aus << "GESPEICHERT " << gespeichert << Qt::endl;
         aus << "fertig" << Qt::endl;
     } else if (rolle == "oeffnen") {
-        // Keeps project P open until it is killed.
+        // Keeps project P open until it is killed, or until the file "schliessen" stands beside the save
+        // folder: then it closes P and waits to be killed. Where it is given a bind mount, it makes it
+        // first (started in a user and mount namespace of its own).
+        ASSERT_NO_FATAL_FAILURE(bindeEin());
+        if (qEnvironmentVariableIsSet(ZWEITE_UMASK))
+            ::umask(mode_t(qEnvironmentVariableIntValue(ZWEITE_UMASK)));
         aus << (lade(QStringLiteral("P")) == QLatin1String("-") ? "nicht geoeffnet" : "geoeffnet")
             << Qt::endl;
+        const QByteArray schliessen = QFile::encodeName(basis() + QStringLiteral("../schliessen"));
+        for (int i = 0; i < 60000 && ::access(schliessen.constData(), F_OK) != 0; ++i)
+            QThread::msleep(10);
+        tools->neuesProjekt();
+        aus << "geschlossen" << Qt::endl;
         QThread::sleep(600);
+    } else if (rolle == "fragen") {
+        // Opens P once, declining a question, and tells whether it was asked.
+        ASSERT_NO_FATAL_FAILURE(bindeEin());
+        umgebung.dialoge->antworten({mrNo});
+        const bool geladen = lade(QStringLiteral("P")) != QLatin1String("-");
+        aus << (umgebung.dialoge->fragen.isEmpty() ? "ruhig" : "gefragt") << (geladen ? " geoeffnet" : "")
+            << Qt::endl;
     } else if (rolle == "gleichzeitig") {
         oeffneGleichzeitig(aus);
     }
@@ -1427,8 +1478,9 @@ QByteArray laufbeginnVon(qint64 pid) {
 }
 
 // Another program keeps P open, its mark in P's folder. Its mark holds that folder only: a copy of the
-// folder (made while P is open, as a backup does), the folder moved, and a mark whose process id went to a
-// later run of the program open quietly, and the opening marks them as its own; the folder itself asks.
+// folder (made while P is open, as a backup does, also one of hard links that shares the held mark) and a
+// mark whose process id went to a later run of the program open quietly, and the opening marks them as
+// its own; the folder itself asks, also once it was moved with mv.
 TEST_F(Projektsicherheit, AMarkHoldsOnlyTheFolderItWasMadeInAndOnlyForItsRun) {
     ASSERT_NO_FATAL_FAILURE(gespeichert(QStringLiteral("P"), QStringLiteral("erstes")));
     ASSERT_NO_FATAL_FAILURE(gespeichert(QStringLiteral("R"), QStringLiteral("drittes")));
@@ -1472,9 +1524,19 @@ TEST_F(Projektsicherheit, AMarkHoldsOnlyTheFolderItWasMadeInAndOnlyForItsRun) {
          QStringLiteral("P"), kopien, false},
         {"a process id gone to a later run of the same program", spaetererLauf, QStringLiteral("R"),
          QString(), false},
+        {"a copy of its folder made with hard links, as snapshots are",
+         [&] {
+             ASSERT_TRUE(QDir().mkpath(kopien + QStringLiteral("hart")));
+             ASSERT_EQ(QProcess::execute(QStringLiteral("cp"),
+                                         {QStringLiteral("-al"), ordner(QStringLiteral("P")).chopped(1),
+                                          kopien + QStringLiteral("hart/")}),
+                       0);
+         },
+         QStringLiteral("P"), kopien + QStringLiteral("hart/"), false},
+        // Moved under its holder with mv, the folder is still the one it holds.
         {"its folder moved on one file system",
          [&] { ASSERT_TRUE(QDir().rename(ordner(QStringLiteral("P")), verschoben + QStringLiteral("P"))); },
-         QStringLiteral("P"), verschoben, false},
+         QStringLiteral("P"), verschoben, true},
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.fall);
@@ -1604,23 +1666,48 @@ TEST_F(Projektsicherheit, AMarkThatIsNoPlainFileIsToldAndTakenOverOrRefused) {
 }
 
 // Two programs open one project at the same moment, round after round: in each exactly one of them asks,
-// and the other opens it quietly.
+// and the other opens it quietly. The moment that matters is made every time: one of them stops right
+// before it takes the mark (after any look at it), and the other opens then; the one that stopped must
+// ask. The two take turns in stopping.
 TEST_F(Projektsicherheit, TwoProgramsOpeningOneProjectAtOnceOneOfThemAsks) {
     ASSERT_NO_FATAL_FAILURE(gespeichert(QStringLiteral("Z"), QStringLiteral("s0")));
     tools->neuesProjekt();
     TZweiteInstanz zweite(QStringLiteral("gleichzeitig"), basis());
     ASSERT_TRUE(zweite.warteAuf("bereit")) << zweite.ausgabe.toStdString();
-    for (int runde = 1; runde <= GLEICHZEITIG_RUNDEN; ++runde) {
+    int runde = 0;
+    bool zweiteGeoeffnet = false;
+    // In the even rounds this program stops before it takes the mark, and the other one opens.
+    TProjektmarke::setzeVorDemNehmen([&](const QString&) {
+        if (runde % 2 != 0)
+            return;
+        lege(basis() + QStringLiteral("../los%1").arg(runde), "los");
+        zweiteGeoeffnet = zweite.warteAuf("runde " + QByteArray::number(runde) + ' ');
+    });
+    const auto ohneHaken = qScopeGuard([] { TProjektmarke::setzeVorDemNehmen({}); });
+    for (runde = 1; runde <= GLEICHZEITIG_RUNDEN; ++runde) {
         SCOPED_TRACE(runde);
+        const bool ichHalte = runde % 2 == 0;
         umgebung.dialoge->fragen.clear();
         umgebung.dialoge->antworten({mrNo});
-        lege(basis() + QStringLiteral("../los%1").arg(runde), "los");
+        if (!ichHalte) {
+            lege(basis() + QStringLiteral("../los%1").arg(runde), "los");
+            ASSERT_TRUE(zweite.warteAuf("vor dem Nehmen " + QByteArray::number(runde) + '\n'))
+                << zweite.ausgabe.toStdString();
+        }
+        zweiteGeoeffnet = false;
         lade(QStringLiteral("Z"));
+        if (ichHalte) {
+            ASSERT_TRUE(zweiteGeoeffnet) << zweite.ausgabe.toStdString();
+        } else {
+            lege(basis() + QStringLiteral("../weiter%1").arg(runde), "weiter");
+        }
         const bool gefragt = !umgebung.dialoge->fragen.isEmpty();
         const QByteArray zeile = "runde " + QByteArray::number(runde) + ' ';
         ASSERT_TRUE(zweite.warteAuf(zeile)) << zweite.ausgabe.toStdString();
         ASSERT_TRUE(zweite.warteAuf(zeile + (gefragt ? "ruhig\n" : "gefragt\n")))
             << (gefragt ? "both asked" : "neither asked") << ": " << zweite.ausgabe.toStdString();
+        // The one that stopped found the mark taken meanwhile.
+        EXPECT_EQ(gefragt, ichHalte);
         // Both close the project only once both have opened it.
         tools->neuesProjekt();
         lege(basis() + QStringLiteral("../zu%1").arg(runde), "zu");
@@ -1629,6 +1716,246 @@ TEST_F(Projektsicherheit, TwoProgramsOpeningOneProjectAtOnceOneOfThemAsks) {
     }
     ASSERT_TRUE(zweite.prozess.waitForFinished(60000));
     EXPECT_EQ(zweite.prozess.exitCode(), 0);
+}
+
+// A command that makes the namespaces optionen asks for, or why it cannot be made here (empty where it can).
+QString ohneNamensraum(const QStringList& optionen) {
+    QProcess probe;
+    probe.start(QStringLiteral("unshare"), optionen + QStringList{QStringLiteral("true")});
+    if (!probe.waitForFinished(20000) || probe.exitStatus() != QProcess::NormalExit || probe.exitCode() != 0)
+        return QStringLiteral("unshare ") + optionen.join(u' ') + QStringLiteral(" fails here: ") +
+               QString::fromLocal8Bit(probe.readAllStandardError()).trimmed() + probe.errorString();
+    return QString();
+}
+
+// Another program holds P, and either of the two sees the folder in a way the other does not: the holder
+// runs in a process-id namespace of its own (its mark says process 1), or one of them reaches the project
+// or the save folder through a bind mount. The holder's lock holds all the same: the other one asks, and
+// the mark stays the holder's. Rows whose namespaces cannot be made here are skipped with the cause.
+TEST_F(Projektsicherheit, ALiveHoldersMarkHoldsWhicheverWayTheFolderIsReached) {
+    ASSERT_NO_FATAL_FAILURE(gespeichert(QStringLiteral("P"), QStringLiteral("erstes")));
+    tools->neuesProjekt();
+    const QString bindung = umgebung.home() + QStringLiteral("/bindung/");
+    const QString marke = ordner(QStringLiteral("P")) + PROJEKT_OFFEN_DATEI;
+    const QStringList benutzerMitMount = {QStringLiteral("--user"), QStringLiteral("--map-root-user"),
+                                          QStringLiteral("--mount")};
+    const struct {
+        const char* fall;
+        QStringList optionen;
+        // Where the other program finds the save folder, and the bind mount it makes to get there.
+        QString basis;
+        QString gebunden;
+        // This program holds P and the other one opens it, or the other way round.
+        bool ichHalte;
+    } faelle[] = {
+        {"the holder in a process-id namespace of its own",
+         {QStringLiteral("--user"), QStringLiteral("--map-root-user"), QStringLiteral("--pid"),
+          QStringLiteral("--fork"), QStringLiteral("--mount-proc"), QStringLiteral("--kill-child")},
+         QString(),
+         QString(),
+         false},
+        {"the holder reached the project folder through a bind mount", benutzerMitMount, bindung,
+         ordner(QStringLiteral("P")).chopped(1), false},
+        {"the holder reached the save folder through a bind mount", benutzerMitMount,
+         bindung + QStringLiteral("speicher/"), basis().chopped(1), false},
+        {"the program that opens reaches the save folder through a bind mount", benutzerMitMount,
+         bindung + QStringLiteral("speicher/"), basis().chopped(1), true},
+    };
+    QStringList uebersprungen;
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.fall);
+        if (const QString grund = ohneNamensraum(f.optionen); !grund.isEmpty()) {
+            uebersprungen << QString::fromUtf8(f.fall) + QStringLiteral(": ") + grund;
+            continue;
+        }
+        QDir(bindung).removeRecursively();
+        const QString ziel = f.gebunden == basis().chopped(1) ? bindung + QStringLiteral("speicher")
+                                                              : bindung + QStringLiteral("P");
+        ASSERT_TRUE(f.gebunden.isEmpty() || QDir().mkpath(ziel));
+        QMap<QString, QString> mehr;
+        if (!f.gebunden.isEmpty())
+            mehr.insert(QString::fromLatin1(ZWEITE_BINDUNG), f.gebunden + u'|' + ziel);
+        QStringList vorne = {QStringLiteral("unshare")};
+        vorne << f.optionen << QStringLiteral("--");
+        const QString dortBasis = f.basis.isEmpty() ? basis() : f.basis;
+        if (f.ichHalte) {
+            ASSERT_EQ(lade(QStringLiteral("P")), stand(QStringLiteral("erstes")));
+            TZweiteInstanz zweite(QStringLiteral("fragen"), dortBasis, vorne, mehr);
+            ASSERT_TRUE(zweite.prozess.waitForFinished(60000));
+            zweite.ausgabe += zweite.prozess.readAllStandardOutput();
+            EXPECT_EQ(zweite.prozess.exitCode(), 0);
+            EXPECT_TRUE(zweite.ausgabe.contains("\ngefragt\n")) << zweite.ausgabe.toStdString();
+            ASSERT_TRUE(QFileInfo::exists(marke));
+            EXPECT_EQ(liesSperrhalter(marke)->pid, QCoreApplication::applicationPid());
+        } else {
+            TZweiteInstanz zweite(QStringLiteral("oeffnen"), dortBasis, vorne, mehr);
+            ASSERT_TRUE(zweite.warteAuf("geoeffnet")) << zweite.ausgabe.toStdString();
+            ASSERT_FALSE(zweite.ausgabe.contains("nicht")) << zweite.ausgabe.toStdString();
+            const std::optional<t_Sperrhalter> halter = liesSperrhalter(marke);
+            ASSERT_TRUE(halter);
+            umgebung.dialoge->fragen.clear();
+            umgebung.dialoge->antworten({mrNo});
+            EXPECT_EQ(lade(QStringLiteral("P")), QStringLiteral("-"));
+            EXPECT_EQ(umgebung.dialoge->fragen.size(), 1);
+            // Asked twice: the first opening took nothing over.
+            umgebung.dialoge->antworten({mrNo});
+            EXPECT_EQ(lade(QStringLiteral("P")), QStringLiteral("-"));
+            EXPECT_EQ(umgebung.dialoge->fragen.size(), 2);
+            ASSERT_TRUE(liesSperrhalter(marke));
+            EXPECT_EQ(liesSperrhalter(marke)->pid, halter->pid);
+            EXPECT_TRUE(zweite.laeuft());
+        }
+        tools->neuesProjekt();
+    }
+    if (!uebersprungen.isEmpty())
+        GTEST_SKIP() << uebersprungen.join(QStringLiteral("; ")).toStdString();
+}
+
+// A project folder restored in place over one another program holds: from a copy made while it was held
+// (its mark a file of its own), or from a copy of hard links that shares the held mark. The restored
+// folder is another folder, which nobody holds: it opens quietly and the opening marks it as its own.
+TEST_F(Projektsicherheit, AFolderRestoredInPlaceOverAHeldOneOpensQuietly) {
+    ASSERT_NO_FATAL_FAILURE(gespeichert(QStringLiteral("P"), QStringLiteral("erstes")));
+    tools->neuesProjekt();
+    const QString sicherung = umgebung.home() + QStringLiteral("/sicherung/");
+    const QString p = ordner(QStringLiteral("P")).chopped(1);
+    const QString marke = ordner(QStringLiteral("P")) + PROJEKT_OFFEN_DATEI;
+    const struct {
+        const char* fall;
+        const char* kopie;
+        bool verschiebeZurueck;
+    } faelle[] = {
+        {"from a copy made while it was held", "-a", false},
+        {"from a copy of hard links", "-al", true},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.fall);
+        QDir(sicherung).removeRecursively();
+        ASSERT_TRUE(QDir().mkpath(sicherung));
+        TZweiteInstanz zweite(QStringLiteral("oeffnen"), basis());
+        ASSERT_TRUE(zweite.warteAuf("geoeffnet")) << zweite.ausgabe.toStdString();
+        ASSERT_FALSE(zweite.ausgabe.contains("nicht")) << zweite.ausgabe.toStdString();
+        const qint64 pid = liesSperrhalter(marke)->pid;
+        ASSERT_EQ(QProcess::execute(QStringLiteral("cp"), {QString::fromLatin1(f.kopie), p, sicherung}), 0);
+        ASSERT_TRUE(QDir(p).removeRecursively());
+        if (f.verschiebeZurueck) {
+            ASSERT_TRUE(QDir().rename(sicherung + QStringLiteral("P"), p));
+        } else {
+            ASSERT_EQ(QProcess::execute(QStringLiteral("cp"),
+                                        {QStringLiteral("-a"), sicherung + QStringLiteral("P"), basis()}),
+                      0);
+        }
+        ASSERT_EQ(liesSperrhalter(marke)->pid, pid);
+        umgebung.dialoge->fragen.clear();
+        umgebung.dialoge->antworten({mrNo});
+        EXPECT_EQ(lade(QStringLiteral("P")), stand(QStringLiteral("erstes")));
+        EXPECT_TRUE(umgebung.dialoge->fragen.isEmpty());
+        EXPECT_EQ(liesSperrhalter(marke)->pid, QCoreApplication::applicationPid());
+        EXPECT_TRUE(zweite.laeuft());
+        tools->neuesProjekt();
+    }
+}
+
+// Another program holds P while this one cannot make a mark of its own there: the mark that stands there
+// is read all the same, named, and the user asked; No opens nothing and leaves the holder's mark.
+TEST_F(Projektsicherheit, AMarkIsReadBeforeOpeningWhetherOrNotThisProgramCanMakeOne) {
+    ASSERT_NO_FATAL_FAILURE(gespeichert(QStringLiteral("P"), QStringLiteral("erstes")));
+    tools->neuesProjekt();
+    const QString marke = ordner(QStringLiteral("P")) + PROJEKT_OFFEN_DATEI;
+    const QString halterText = QStringLiteral("Die Sperrdatei ") + QDir::toNativeSeparators(marke) +
+                               QStringLiteral(" hält das Programm ");
+    const struct {
+        const char* fall;
+        // The holder's mark made unreadable for this program (as another account's made under umask 077
+        // by an earlier build would be).
+        bool unlesbar;
+        QString genannt;
+    } faelle[] = {
+        {"a project folder this program may not write", false, halterText},
+        {"and a mark it may not read", true,
+         QStringLiteral("Sperrdatei: ") + QDir::toNativeSeparators(marke)},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.fall);
+        TZweiteInstanz zweite(QStringLiteral("oeffnen"), basis());
+        ASSERT_TRUE(zweite.warteAuf("geoeffnet")) << zweite.ausgabe.toStdString();
+        ASSERT_FALSE(zweite.ausgabe.contains("nicht")) << zweite.ausgabe.toStdString();
+        const qint64 pid = liesSperrhalter(marke)->pid;
+        if (f.unlesbar) {
+            ASSERT_TRUE(QFile::setPermissions(marke, {}));
+        }
+        {
+            const TGesperrterOrdner gesperrt(ordner(QStringLiteral("P")));
+            if (!gesperrt.gesperrt()) {
+                GTEST_SKIP() << "this machine lets this user write in a folder without write permission";
+            }
+            umgebung.dialoge->fragen.clear();
+            umgebung.dialoge->antworten({mrNo});
+            EXPECT_EQ(lade(QStringLiteral("P")), QStringLiteral("-"));
+            ASSERT_EQ(umgebung.dialoge->fragen.size(), 1);
+            EXPECT_TRUE(umgebung.dialoge->fragen.first().first.startsWith(
+                QStringLiteral("Das Projekt P ist schon in einem anderen Programm geöffnet.\r\n") +
+                f.genannt))
+                << umgebung.dialoge->fragen.first().first.toStdString();
+        }
+        ASSERT_TRUE(QFile::setPermissions(marke, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup |
+                                                     QFile::ReadOther));
+        EXPECT_EQ(liesSperrhalter(marke)->pid, pid);
+        EXPECT_TRUE(zweite.laeuft());
+    }
+}
+
+// Another program holds P, and this one opens it with Yes. Once the holder gives P up (closes it, or is
+// killed), this program takes the mark by itself, without a save: a program opening P then asks. The
+// holder ran under umask 077: its mark was readable to every account all the same.
+TEST_F(Projektsicherheit, AProgramOpenedBesideAHolderTakesTheMarkOnceTheHolderGivesItUp) {
+    ASSERT_NO_FATAL_FAILURE(gespeichert(QStringLiteral("P"), QStringLiteral("erstes")));
+    tools->neuesProjekt();
+    const QString marke = ordner(QStringLiteral("P")) + PROJEKT_OFFEN_DATEI;
+    const QString schliessen = basis() + QStringLiteral("../schliessen");
+    const struct {
+        const char* fall;
+        bool getoetet;
+    } faelle[] = {
+        {"the holder closes the project", false},
+        {"the holder is killed", true},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.fall);
+        QFile::remove(schliessen);
+        TZweiteInstanz zweite(QStringLiteral("oeffnen"), basis(), {},
+                              {{QString::fromLatin1(ZWEITE_UMASK), QStringLiteral("077")}});
+        ASSERT_TRUE(zweite.warteAuf("geoeffnet")) << zweite.ausgabe.toStdString();
+        ASSERT_FALSE(zweite.ausgabe.contains("nicht")) << zweite.ausgabe.toStdString();
+        EXPECT_EQ(QFileInfo(marke).permissions() & (QFile::ReadGroup | QFile::ReadOther),
+                  QFile::ReadGroup | QFile::ReadOther);
+        const qint64 pid = liesSperrhalter(marke)->pid;
+        umgebung.dialoge->fragen.clear();
+        umgebung.dialoge->antworten({mrYes});
+        ASSERT_EQ(lade(QStringLiteral("P")), stand(QStringLiteral("erstes")));
+        ASSERT_EQ(umgebung.dialoge->fragen.size(), 1);
+        EXPECT_EQ(liesSperrhalter(marke)->pid, pid);
+        if (f.getoetet) {
+            zweite.prozess.kill();
+            ASSERT_TRUE(zweite.prozess.waitForFinished());
+        } else {
+            lege(schliessen, "zu");
+            ASSERT_TRUE(zweite.warteAuf("geschlossen")) << zweite.ausgabe.toStdString();
+        }
+        QDeadlineTimer frist(20000);
+        while (!frist.hasExpired() &&
+               liesSperrhalter(marke).value_or(t_Sperrhalter{}).pid != QCoreApplication::applicationPid())
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        ASSERT_TRUE(liesSperrhalter(marke));
+        EXPECT_EQ(liesSperrhalter(marke)->pid, QCoreApplication::applicationPid());
+        // A third program meets this one's mark.
+        const TOrdner p = TOrdner::oeffneOhneVerknuepfung(ordner(QStringLiteral("P")));
+        TSperrdatei dritte(p.handle(), PROJEKT_OFFEN_DATEI);
+        EXPECT_EQ(dritte.versuche(), t_Sperrversuch::BELEGT);
+        tools->neuesProjekt();
+        EXPECT_FALSE(QFileInfo::exists(marke));
+    }
+    QFile::remove(schliessen);
 }
 
 // Another program changes the parts file after this one read it, in ways a look at size and time alone
@@ -1830,6 +2157,151 @@ TEST_F(Projektsicherheit, AMoveOfTheSaveFolderTakesTheOpenProjectsMarkAlong) {
         tools->beendeStartVorgang();
         QDir(neu).removeRecursively();
     }
+}
+
+// The save folder moves, on one file system and to another, while another running program has P open and
+// R carries the mark of a program of another machine, whose end cannot be told: both stay whole at the old
+// place, where those programs save them, P's mark still held there, and the report names each with the
+// program that holds it. S, marked by a program that ended, and T, unmarked, move.
+TEST_F(Projektsicherheit, AProjectAnotherProgramHoldsStaysWhenTheSaveFolderMoves) {
+    TKleinesTmpfs tmpfs(1024);
+    const QString alt = basis();
+    const QByteArray fremd = "4242\nquiran\nzeichenbrett-7\n0123456789abcdef\nfedcba98-7654\n";
+    for (const bool auswaerts : {false, true}) {
+        SCOPED_TRACE(auswaerts ? "to another file system" : "on one file system");
+        if (auswaerts && tmpfs.pfad().isEmpty())
+            GTEST_SKIP() << "moved on one file system only; no small tmpfs for a second one: "
+                         << tmpfs.grund().toStdString();
+        const QString neu = auswaerts ? tmpfs.pfad() + QStringLiteral("saves/")
+                                      : umgebung.home() + QStringLiteral("/saves-neu/");
+        tools->setSaveDir(alt, false);
+        QDir(alt).removeRecursively();
+        std::map<QString, Dateien> vorher;
+        for (const char* n : {"P", "R", "S", "T"}) {
+            ASSERT_NO_FATAL_FAILURE(gespeichert(QLatin1String(n), QLatin1String(n)));
+            vorher[QLatin1String(n)] = dateien(QLatin1String(n));
+        }
+        tools->neuesProjekt();
+        TZweiteInstanz zweite(QStringLiteral("oeffnen"), alt);
+        ASSERT_TRUE(zweite.warteAuf("geoeffnet")) << zweite.ausgabe.toStdString();
+        ASSERT_FALSE(zweite.ausgabe.contains("nicht")) << zweite.ausgabe.toStdString();
+        const QString markeP = ordner(QStringLiteral("P")) + PROJEKT_OFFEN_DATEI;
+        const std::optional<t_Sperrhalter> haelt = liesSperrhalter(markeP);
+        ASSERT_TRUE(haelt);
+        ASSERT_EQ(haelt->pid, zweite.prozess.processId());
+        lege(ordner(QStringLiteral("R")) + PROJEKT_OFFEN_DATEI, fremd);
+        QProcess beendet;
+        beendet.start(QStringLiteral("true"), {});
+        ASSERT_TRUE(beendet.waitForStarted());
+        const qint64 totePid = beendet.processId();
+        ASSERT_TRUE(beendet.waitForFinished());
+        lege(ordner(QStringLiteral("S")) + PROJEKT_OFFEN_DATEI,
+             QByteArray::number(totePid) + "\nquiran\n" + QSysInfo::machineHostName().toUtf8() + "\n" +
+                 QSysInfo::machineUniqueId() + "\n" + QSysInfo::bootUniqueId() + "\n");
+
+        tools->setSaveDir(neu, false);
+        const TQuiranTools::t_Ordnerumzug umzug = TQuiranTools::verschiebeProjektordner(alt, neu);
+        const QString genanntP = QStringLiteral("P (Programm ") + haelt->programm + QStringLiteral(" (") +
+                                 QString::number(haelt->pid) + QStringLiteral(") auf dem Rechner ") +
+                                 QSysInfo::machineHostName() + u')';
+        const QString genanntR = QStringLiteral("R (Programm quiran (4242) auf dem Rechner zeichenbrett-7)");
+        EXPECT_EQ(umzug.gehalten, QStringList({genanntP, genanntR}));
+        EXPECT_TRUE(umzug.nichtVerschoben.isEmpty() && umzug.nichtEntfernt.isEmpty() &&
+                    umzug.belegt.isEmpty());
+        EXPECT_FALSE(umzug.ok());
+        EXPECT_EQ(umzug.bericht(),
+                  QStringLiteral("Diese Projekte hat ein anderes Programm geöffnet, deshalb blieben sie im "
+                                 "alten Speicherordner ") +
+                      QDir::toNativeSeparators(alt) + QStringLiteral(", wo jenes Programm sie speichert: ") +
+                      genanntP + QStringLiteral(", ") + genanntR +
+                      QStringLiteral(". Schließen Sie sie dort und verschieben Sie sie dann von Hand in den "
+                                     "neuen Speicherordner ") +
+                      QDir::toNativeSeparators(neu) + u'.');
+        // What stayed is whole where it was, and the other program still holds P there.
+        for (const char* n : {"P", "R"}) {
+            SCOPED_TRACE(n);
+            for (const auto& [endung, bytes] : vorher.at(QLatin1String(n)))
+                EXPECT_EQ(liesDatei(alt + QLatin1String(n) + u'/' + QLatin1String(n) + u'.' + endung), bytes);
+            EXPECT_FALSE(QFileInfo::exists(neu + QLatin1String(n)));
+        }
+        const std::optional<t_Sperrhalter> nachher = TSperrdatei::gehaltenVon(markeP);
+        ASSERT_TRUE(nachher);
+        EXPECT_EQ(nachher->pid, zweite.prozess.processId());
+        EXPECT_EQ(liesDatei(alt + QStringLiteral("R/") + PROJEKT_OFFEN_DATEI), fremd);
+        EXPECT_TRUE(zweite.laeuft());
+        // What moved, moved whole, and no mark of the move is left with it.
+        for (const char* n : {"S", "T"}) {
+            SCOPED_TRACE(n);
+            EXPECT_FALSE(QFileInfo::exists(alt + QLatin1String(n)));
+            EXPECT_EQ(QDir(neu + QLatin1String(n))
+                          .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                      projektdateien(QLatin1String(n)));
+            for (const auto& [endung, bytes] : vorher.at(QLatin1String(n)))
+                EXPECT_EQ(liesDatei(neu + QLatin1String(n) + u'/' + QLatin1String(n) + u'.' + endung), bytes);
+        }
+        zweite.prozess.kill();
+        ASSERT_TRUE(zweite.prozess.waitForFinished());
+        QDir(neu).removeRecursively();
+    }
+}
+
+// A program of another machine killed while saving leaves its lock of the save folder standing. A listing
+// meeting it does not wait for it: it shows the projects as they stand and tells once which lock stands
+// and who holds it, not at each listing after; a lock that stands anew is told again.
+TEST_F(Projektsicherheit, AListingMeetingAnotherMachinesLockSaysSoOnceAndDoesNotWait) {
+    ASSERT_NO_FATAL_FAILURE(gespeichert(QStringLiteral("P"), QStringLiteral("erstes")));
+    ASSERT_NO_FATAL_FAILURE(gespeichert(QStringLiteral("Q"), QStringLiteral("zweites")));
+    const QString sperre = basis() + QStringLiteral(".quiran-sperre");
+    const auto hinweis = [&](const QString& pid) {
+        return QStringLiteral("Ein Programm auf einem anderen Rechner hält den Speicherordner ") +
+               QDir::toNativeSeparators(basis()) +
+               QStringLiteral(
+                   " gesperrt. Die Projektliste zeigt, was darin steht, ohne auf die Sperre zu "
+                   "warten; speichern lässt sich dort erst wieder, wenn sie aufgehoben ist.\r\nDie "
+                   "Sperrdatei ") +
+               QDir::toNativeSeparators(sperre) + QStringLiteral(" hält das Programm quiran (") + pid +
+               QStringLiteral(") auf dem Rechner zeichenbrett-7. Läuft es dort nicht mehr, etwa nach einem "
+                              "Absturz, können Sie die Sperrdatei löschen.");
+    };
+    const std::map<QString, QString> beide = {{QStringLiteral("P"), QStringLiteral("erstes")},
+                                              {QStringLiteral("Q"), QStringLiteral("zweites")}};
+    const struct {
+        const char* fall;
+        QByteArray sperrt; // the lock's holder lines; empty: no lock
+        QStringList gesagt;
+    } schritte[] = {
+        {"the lock met first",
+         "4242\nquiran\nzeichenbrett-7\n0123456789abcdef\nfedcba98-7654\n",
+         {hinweis(QStringLiteral("4242"))}},
+        {"the same lock again", "4242\nquiran\nzeichenbrett-7\n0123456789abcdef\nfedcba98-7654\n", {}},
+        {"and once more", "4242\nquiran\nzeichenbrett-7\n0123456789abcdef\nfedcba98-7654\n", {}},
+        {"the lock removed", QByteArray(), {}},
+        {"a lock standing anew",
+         "4343\nquiran\nzeichenbrett-7\n0123456789abcdef\nfedcba98-7654\n",
+         {hinweis(QStringLiteral("4343"))}},
+        {"that lock again", "4343\nquiran\nzeichenbrett-7\n0123456789abcdef\nfedcba98-7654\n", {}},
+    };
+    // The wait a save gives such a lock, so that a listing that waited would show.
+    TSpeicherordnerSperre::setzeWartezeit(20000);
+    for (const auto& s : schritte) {
+        SCOPED_TRACE(s.fall);
+        QFile::remove(sperre);
+        if (!s.sperrt.isEmpty())
+            lege(sperre, s.sperrt);
+        umgebung.dialoge->aufrufe.clear();
+        QElapsedTimer uhr;
+        uhr.start();
+        EXPECT_EQ(liste(), beide);
+        EXPECT_LT(uhr.elapsed(), 10000);
+        EXPECT_EQ(umgebung.dialoge->texte("information"), s.gesagt);
+        EXPECT_TRUE(umgebung.dialoge->texte("fehler").isEmpty());
+    }
+    // The lock is left as it stands, and a save still names it.
+    EXPECT_TRUE(QFileInfo::exists(sperre));
+    TSpeicherordnerSperre::setzeWartezeit(300);
+    setzeStand(QStringLiteral("drittes"));
+    EXPECT_TRUE(speichere(true).contains(QStringLiteral("zeichenbrett-7")));
+    TSpeicherordnerSperre::setzeWartezeit(20000);
 }
 
 // A save, a rename and a listing facing the save folder's lock held by another running instance wait for

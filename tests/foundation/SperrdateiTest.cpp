@@ -11,11 +11,15 @@
 #include <QSysInfo>
 #include <QTemporaryDir>
 
+#include <atomic>
 #include <functional>
+#include <memory>
+#include <thread>
 
 #include <csignal>
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -226,6 +230,151 @@ TEST(Sperrdatei, AMarkHoldsOnlyTheFolderItWasMadeInAndOnlyForItsRun) {
         ::close(fd);
         QFile::remove(pfad);
     }
+}
+
+// A process that holds a shared lock on the file at pfad until it is killed, as a holder keeps its mark.
+class THaltenderProzess {
+public:
+    explicit THaltenderProzess(const QString& pfad) {
+        const QByteArray datei = QFile::encodeName(pfad);
+        int rohr[2];
+        if (::pipe(rohr) != 0)
+            return;
+        pid = ::fork();
+        if (pid == 0) {
+            const int fd = ::open(datei.constData(), O_RDONLY);
+            const char gehalten = fd >= 0 && ::flock(fd, LOCK_SH) == 0 ? 'j' : 'n';
+            (void)!::write(rohr[1], &gehalten, 1);
+            for (;;)
+                ::pause();
+        }
+        ::close(rohr[1]);
+        char gehalten = 'n';
+        haelt = ::read(rohr[0], &gehalten, 1) == 1 && gehalten == 'j';
+        ::close(rohr[0]);
+    }
+    ~THaltenderProzess() {
+        if (pid > 0) {
+            ::kill(pid, SIGKILL);
+            ::waitpid(pid, nullptr, 0);
+        }
+    }
+    THaltenderProzess(const THaltenderProzess&) = delete;
+    THaltenderProzess& operator=(const THaltenderProzess&) = delete;
+    pid_t pid = -1;
+    bool haelt = false;
+};
+
+// A mark whose lock a live holder keeps holds whatever its lines say as the one who looks reads them: a
+// holder in a process-id namespace of its own (process 1, another program, another run start), a folder
+// path that the looker reaches otherwise (a bind mount, a move with mv), a process id that looks ended
+// from here. Only a held mark that names another folder (a hard link that came with a copy of the folder)
+// holds nothing here.
+TEST(Sperrdatei, AMarkWhoseLockALiveHolderKeepsHoldsWhateverItsLinesSay) {
+    const TLaufenderProzess laeuft;
+    const QByteArray beginn = laufbeginn(laeuft.pid);
+    QTemporaryDir dir;
+    const QString ordner = QFileInfo(dir.path()).canonicalFilePath() + QStringLiteral("/P");
+    const QString anderer = QFileInfo(dir.path()).canonicalFilePath() + QStringLiteral("/Q");
+    ASSERT_TRUE(QDir().mkpath(ordner) && QDir().mkpath(anderer));
+    const QByteArray ende = QByteArray::number(beendeterProzess());
+    const auto mitHalter = [&](QByteArray text, const QByteArray& pid, const QByteArray& programm) {
+        QByteArrayList zeilen = text.split('\n');
+        zeilen[0] = pid;
+        zeilen[1] = programm;
+        return zeilen.join('\n');
+    };
+    const QByteArray eigene = marke(laeuft.pid, beginn, kennung(ordner), ordner);
+    const struct {
+        const char* fall;
+        QByteArray text;
+        bool haelt;
+    } faelle[] = {
+        {"a holder in a process-id namespace of its own",
+         mitHalter(marke(1, "7", kennung(ordner), ordner), "1", "anderes-programm"), true},
+        {"a folder path the looker reaches otherwise", marke(laeuft.pid, beginn, kennung(ordner), anderer),
+         true},
+        {"a process id that looks ended from here", mitHalter(eigene, ende, programmName()), true},
+        {"a run start that looks like another run",
+         marke(laeuft.pid, QByteArray::number(beginn.toLongLong() + 1), kennung(ordner), ordner), true},
+        {"another folder: a hard link that came with a copy",
+         marke(laeuft.pid, beginn, kennung(anderer), ordner), false},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.fall);
+        const QString pfad = ordner + QStringLiteral("/.quiran-offen");
+        legeSperre(pfad, f.text, 0);
+        const THaltenderProzess halter(pfad);
+        ASSERT_TRUE(halter.haelt);
+        const int fd = ::open(QFile::encodeName(ordner).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        ASSERT_GE(fd, 0);
+        EXPECT_EQ(TSperrdatei::gehaltenVon(fd, QStringLiteral(".quiran-offen")).has_value(), f.haelt);
+        {
+            TSperrdatei sperre(fd, QStringLiteral(".quiran-offen"));
+            EXPECT_EQ(sperre.versuche(), f.haelt ? t_Sperrversuch::BELEGT : t_Sperrversuch::GEHALTEN);
+        }
+        EXPECT_EQ(QFileInfo::exists(pfad), f.haelt);
+        ::close(fd);
+        QFile::remove(pfad);
+    }
+}
+
+// A lock file is readable by every account, whatever the umask of the program that made it.
+TEST(Sperrdatei, ALockFileIsReadableByEveryAccountWhateverTheUmask) {
+    QTemporaryDir dir;
+    const int ordner = ::open(QFile::encodeName(dir.path()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    ASSERT_GE(ordner, 0);
+    const mode_t vorher = ::umask(077);
+    for (const bool mark : {false, true}) {
+        SCOPED_TRACE(mark ? "the mark of a folder" : "the save folder's lock");
+        const QString pfad =
+            dir.filePath(mark ? QStringLiteral(".quiran-offen") : QStringLiteral(".quiran-sperre"));
+        auto sperre = mark ? std::make_unique<TSperrdatei>(ordner, QStringLiteral(".quiran-offen"))
+                           : std::make_unique<TSperrdatei>(pfad);
+        EXPECT_EQ(sperre->versuche(), t_Sperrversuch::GEHALTEN);
+        struct stat st {};
+        ASSERT_EQ(::stat(QFile::encodeName(pfad).constData(), &st), 0);
+        EXPECT_EQ(st.st_mode & 0777, 0644u);
+    }
+    ::umask(vorher);
+    ::close(ordner);
+}
+
+// A mark is locked from the moment it stands until it is gone: one thread takes and frees marks over and
+// over while another looks at each as it finds it. A look that finds the lock free while the file still
+// stands would let a program that judges by the lock alone take a live holder's mark.
+TEST(Sperrdatei, AMarkIsLockedFromTheMomentItStands) {
+    QTemporaryDir dir;
+    const int ordner = ::open(QFile::encodeName(dir.path()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    ASSERT_GE(ordner, 0);
+    const QByteArray pfad = QFile::encodeName(dir.filePath(QStringLiteral(".quiran-offen")));
+    std::atomic<bool> fertig{false};
+    std::atomic<int> frei{0};
+    std::atomic<int> gesehen{0};
+    std::thread schauer([&] {
+        while (!fertig) {
+            const int fd = ::open(pfad.constData(), O_RDONLY | O_CLOEXEC);
+            if (fd < 0)
+                continue;
+            ++gesehen;
+            struct stat st {};
+            if (::flock(fd, LOCK_EX | LOCK_NB) == 0 && ::fstat(fd, &st) == 0 && st.st_nlink > 0)
+                ++frei;
+            ::close(fd);
+        }
+    });
+    int gehalten = 0;
+    for (int runde = 0; runde < 3000; ++runde) {
+        TSperrdatei sperre(ordner, QStringLiteral(".quiran-offen"));
+        gehalten += sperre.versuche() == t_Sperrversuch::GEHALTEN;
+    }
+    fertig = true;
+    schauer.join();
+    ::close(ordner);
+    // The looks found the mark often enough to meet each step of its making.
+    EXPECT_GT(gesehen.load(), 100);
+    EXPECT_EQ(frei.load(), 0) << "of " << gesehen.load() << " looks";
+    EXPECT_EQ(gehalten, 3000);
 }
 
 // The real thing: a folder copied with the mark a holder keeps in it. The copy is taken at once, while the

@@ -78,6 +78,40 @@ TEST(StrToOem, EachFamilyThroughItsOwnPages) {
     EXPECT_EQ(StrToOem(text, t_Codepage::MITTELEUROPAEISCH).size(), text.size());
 }
 
+// A character a code page lacks is written in a form it holds, as long as it needs, in both families;
+// what the page holds stays as it is, and a character without such a form stays for StrToOem to mark.
+TEST(SchreibbarInCodepage, PutsWhatAPageLacksInAFormItHolds) {
+    using enum t_Codepage;
+    const struct {
+        const char* text;
+        t_Codepage codepage;
+        const char* erwartet;
+    } faelle[] = {
+        {"PmaxV ≤ 6,6 bar(ü) oder H ≥ 23 mWS", WESTEUROPAEISCH, "PmaxV <= 6,6 bar(ü) oder H >= 23 mWS"},
+        {"nehmen Sie „Schalthäufigkeit“ zurück…", WESTEUROPAEISCH,
+         "nehmen Sie \"Schalthäufigkeit\" zurück..."},
+        {"clear “Softening” – 2 × 500 l", WESTEUROPAEISCH, "clear \"Softening\" - 2 × 500 l"},
+        {"zrušte volbu „Změkčení“ – 2 × 500 l", MITTELEUROPAEISCH, "zrušte volbu \"Změkčení\" - 2 × 500 l"},
+        // Both pages hold "×"; the Western one holds "½" and "Ø", the Central European one does not.
+        {"2 × ½\" Ø 600 mm", WESTEUROPAEISCH, "2 × ½\" Ø 600 mm"},
+        {"2 × ½\" Ø 600 mm", MITTELEUROPAEISCH, "2 × 1/2\" D 600 mm"},
+        // A letter of the other family loses only the accent its page lacks.
+        {"Výměník ő", WESTEUROPAEISCH, "Výmeník o"},
+        {"Výměník ő", MITTELEUROPAEISCH, "Výměník ő"},
+        {"m³ 70 °C ± 5 % € 10", WESTEUROPAEISCH, "m³ 70 °C ± 5 % EUR 10"},
+        {"m³ 70 °C ± 5 % € 10", MITTELEUROPAEISCH, "m³ 70 °C +/- 5 % EUR 10"},
+        {"Ω", WESTEUROPAEISCH, "Ohm"},
+        {"is it?", WESTEUROPAEISCH, "is it?"},
+    };
+    for (const auto& f : faelle) {
+        const QString text = QString::fromUtf8(f.text);
+        SCOPED_TRACE(f.text);
+        const QString form = schreibbarInCodepage(text, f.codepage);
+        EXPECT_EQ(form, QString::fromUtf8(f.erwartet));
+        EXPECT_EQ(StrToOem(form, f.codepage).count('?'), text.count(QLatin1Char('?')));
+    }
+}
+
 TEST(RoundCurrency, HalfAwayFromZero) {
     const struct {
         double wert;

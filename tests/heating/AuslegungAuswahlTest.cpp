@@ -3,11 +3,13 @@
 
 #include "AuslegungEingabenSupport.h"
 
+#include "common/GeaenderteProdukte.h"
 #include "common/LocaleWahl.h"
 #include "heating/AusdehnungDruecke.h"
 
 #include <QLocale>
 
+#include <algorithm>
 #include <climits>
 #include <functional>
 
@@ -737,7 +739,8 @@ TEST_F(Auswahl, ADegassingUnitThatNoProductFitsIsNamedWithTheFigureNoUnitAllows)
         ASSERT_FALSE(fehlt.isEmpty());
         EXPECT_EQ(fehlt.constFirst().bereich, ABSICHERUNG_SYSTEM_NETZ);
         EXPECT_EQ(fehlt.constFirst().was, QStringLiteral("Entgasung zum Membranausdehnungsgefäß"));
-        EXPECT_EQ(fehlt.constFirst().grund, QString::fromUtf8(f.grund) + abhilfe);
+        EXPECT_EQ(fehlt.constFirst().grund, QString::fromUtf8(f.grund));
+        EXPECT_EQ(QLatin1Char(' ') + fehlt.constFirst().rat, abhilfe);
         // A station degassing on its own may stand; where none does, the stations' unit is named too.
         QStringList was;
         for (const t_Fehlteil& t : fehlt)
@@ -793,8 +796,8 @@ TEST_F(Auswahl, NoVesselNorStationIsNamedWithTheVesselsCause) {
         EXPECT_EQ(fehlt.constFirst().was, QString::fromUtf8(f.was));
         EXPECT_TRUE(fehlt.constFirst().grund.startsWith(QString::fromUtf8(f.anfang)))
             << fehlt.constFirst().grund.toStdString();
-        EXPECT_TRUE(fehlt.constFirst().grund.contains(QString::fromUtf8(f.abhilfe)))
-            << fehlt.constFirst().grund.toStdString();
+        EXPECT_TRUE(fehlt.constFirst().rat.startsWith(QString::fromUtf8(f.abhilfe)))
+            << fehlt.constFirst().rat.toStdString();
     }
 }
 
@@ -1136,6 +1139,66 @@ TEST_F(Auswahl, TheLargeSwissPlantFindsVesselsWithinThePressureVolumeLimit) {
     for (int i = 0; i < a->magAnzahl(); ++i)
         kleine += a->check3000Mag(i, INT_MAX) ? 1 : 0;
     EXPECT_GT(kleine, 0);
+}
+
+// A unit the sizing leaves out is named by the limit that binds: the make-up whose chosen article has no
+// price names that article (the check asks for the article the sizing chose, whichever water meter the
+// measuring options hold later), and vessels that the height or diameter allowed hold down below the
+// volume they could reach are short in count because of that limit, not the pressures; where no station
+// fits either, its cause stands beside the vessels'.
+TEST_F(Auswahl, AMissingUnitIsNamedByTheLimitThatBinds) {
+    TLocaleWahl locale(QLocale(QLocale::German, QLocale::Germany));
+    const QString preise = QStringLiteral("DELETE FROM tbl_Preise WHERE Artikelnummer IN ");
+    const struct {
+        const char* name;
+        QStringList sql;
+        std::function<void(TAuslegungsWerte&)> aendere;
+        const char* was;
+        const char* grund;
+        const char* rat;
+    } faelle[] = {
+        {"make-up whose chosen article has no price",
+         {preise + QStringLiteral("('6811500')")},
+         [](TAuslegungsWerte& e) {
+             e.entgasung = 1;
+             e.autoBetriebNachspStoer = true;
+             e.cTrinkwassernetz = true;
+             e.elektroKapazitaetsermittlung = true;
+             e.withMSR = true;
+         },
+         "Nachspeiseeinrichtung",
+         "Die Preisliste führt für Tuspelandor Plus Compact (6811500) keinen Preis.",
+         "Falls nicht gebraucht, nehmen Sie „automatischer Betrieb mit Nachspeisung und Störmeldung“ "
+         "zurück."},
+        {"height and diameter hold the vessels down",
+         {},
+         [](TAuslegungsWerte& e) {
+             e.eMagNennVolumen_Vol = 40000.0;
+             e.hoehe_h = 1400;
+             e.durchmesser_dm = 600;
+         },
+         "Membranausdehnungsgefäß oder Druckhaltestation",
+         "Höhe ≤ 1.400 mm",
+         "Lassen Sie"},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        TGeaenderteProdukte produkte(tools, f.sql);
+        TAuslegungsWerte e = testWerte();
+        f.aendere(e);
+        auto a = erzeuge(tools, e);
+        const QList<t_Fehlteil> fehlt = a->fehlteile();
+        QStringList alle;
+        for (const t_Fehlteil& t : fehlt)
+            alle << t.was + QStringLiteral(": ") + t.mitRat();
+        const auto t = std::find_if(fehlt.cbegin(), fehlt.cend(),
+                                    [&](const t_Fehlteil& x) { return x.was == QString::fromUtf8(f.was); });
+        ASSERT_NE(t, fehlt.cend()) << alle.join(u'\n').toStdString();
+        EXPECT_TRUE(t->grund.startsWith(QString::fromUtf8(f.grund))) << t->grund.toStdString();
+        EXPECT_TRUE(t->rat.startsWith(QString::fromUtf8(f.rat))) << t->rat.toStdString();
+        // Never the pressures' advice where a size limit binds.
+        EXPECT_FALSE(t->rat.contains(QStringLiteral("Vordruck"))) << t->rat.toStdString();
+    }
 }
 
 } // namespace

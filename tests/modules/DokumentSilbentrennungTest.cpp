@@ -5,6 +5,8 @@
 
 #include "ModulAusgabeSupport.h"
 
+#include "heating/AusdehnungBerechnung.h"
+#include "heating/AusdehnungErzeuger.h"
 #include "modules/WaermeuebertragerBerechnung.h"
 #include "output/QuiranAusdruckDaten.h"
 #include "output/QuiranAusdruckXML.h"
@@ -12,7 +14,10 @@
 #include "output/QuiranSilbentrennung.h"
 #include "output/QuiranTextausgabe.h"
 
+#include <QDir>
+#include <QFile>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -182,6 +187,73 @@ TEST_F(DokumentSilbentrennung, TheDegassingRequirementKeepsItsLabelWholeAndItsVa
         }
         EXPECT_EQ(darunter.join(u' '), wert);
     }
+}
+
+// A report with no word wider than its place reads no hyphenation pattern: the widths of the table heads
+// and cells are found without asking the patterns for words that fit. Each row makes its report with
+// the patterns in a folder of their own, which no reading before has filled; the German geothermal
+// report, which parts "Verdampfer-/leistung" at 60 characters, shows that a reading is seen.
+TEST_F(DokumentSilbentrennung, AReportWithNoWordWiderThanItsPlaceReadsNoPattern) {
+    const QString system = TSilbentrennung::ordner();
+    TQuiranSpracheinstellungen* sprachen = tools->getSpracheinstellungen();
+    const struct {
+        int sprache;
+        t_enumProgrammteil teil;
+        int breite;
+        bool liest;
+    } faelle[] = {
+        {1, HEIZUNGSANLAGE, 72, false}, {1, KALTWASSERNETZ, 72, false},  {2, HEIZUNGSANLAGE, 72, false},
+        {2, KALTWASSERNETZ, 72, false}, {2, ERDWAERMEQUELLE, 72, false}, {3, HEIZUNGSANLAGE, 72, false},
+        {3, KALTWASSERNETZ, 72, false}, {3, ERDWAERMEQUELLE, 72, false}, {1, ERDWAERMEQUELLE, 60, true},
+    };
+    for (const auto& f : faelle) {
+        sprachen->aendereRegionUndSprache(sprachen->getRegion(), quiranSprachen().at(f.sprache));
+        const QLocale locale = dokumentLocale(sprachen);
+        SCOPED_TRACE(locale.name().toStdString() + " " + programmteilInfo(f.teil)->key.toStdString() + " " +
+                     std::to_string(f.breite));
+        berechne(f.teil);
+        QTemporaryDir ordner;
+        for (const QString& datei : QDir(system).entryList({QStringLiteral("hyph_*.dic")}, QDir::Files))
+            ASSERT_TRUE(QFile::copy(QDir(system).filePath(datei), ordner.filePath(datei)));
+        TSilbentrennung::setOrdner(ordner.path());
+        const QStringList zeilen = TQuiranTextausgabe(tools, f.breite, 0, f.teil, optionen()).getLines();
+        const bool gelesen = TSilbentrennung::gelesen(locale) != nullptr;
+        TSilbentrennung::setOrdner(system);
+        EXPECT_EQ(gelesen, f.liest) << zeilen.join(u'\n').toStdString();
+    }
+}
+
+// The English heating plant with a cast-iron boiler and an atmospheric burner: its type takes two lines
+// at most in the generators' table at every width from 60 to 80 and with every left margin ("Cast-iron
+// boiler/", "atmospheric burner"), where it took three at 60 characters.
+TEST_F(DokumentSilbentrennung, TheEnglishCastIronBoilersRowTakesTwoLinesAtMost) {
+    TQuiranSpracheinstellungen* sprachen = tools->getSpracheinstellungen();
+    sprachen->aendereRegionUndSprache(sprachen->getRegion(), quiranSprachen().at(2));
+    berechne(HEIZUNGSANLAGE);
+    TAusdehnungBerechnung* heizung = tools->getHeizungsanlage();
+    ASSERT_NE(heizung, nullptr);
+    ASSERT_FALSE(heizung->getErzeuger()->getErzeugerElemente().empty());
+    heizung->getErzeuger()->getErzeugerElemente().front()->setNameID(0);
+    static const QRegularExpression regel(QStringLiteral("^ *-{20,}$"));
+    static const QRegularExpression nummer(QStringLiteral("^ *\\d+ "));
+    for (const int rand : {0, 8, 10})
+        for (int breite = 60; breite <= 80; ++breite) {
+            SCOPED_TRACE(std::to_string(breite) + " / " + std::to_string(rand));
+            const QStringList zeilen =
+                TQuiranTextausgabe(tools, breite, rand, HEIZUNGSANLAGE, optionen()).getLines();
+            const QString ganz = zeilen.join(u'\n');
+            ASSERT_TRUE(ganz.contains(QLatin1String("Cast-iron"))) << ganz.toStdString();
+            // The generator's row: from its number to the rule below it or the next row.
+            qsizetype erste = 0;
+            while (erste < zeilen.size() && !zeilen.at(erste).contains(QLatin1String("Cast-iron")))
+                ++erste;
+            ASSERT_LT(erste, zeilen.size()) << ganz.toStdString();
+            qsizetype letzte = erste + 1;
+            while (letzte < zeilen.size() && !zeilen.at(letzte).contains(regel) &&
+                   !zeilen.at(letzte).contains(nummer) && !zeilen.at(letzte).trimmed().isEmpty())
+                ++letzte;
+            EXPECT_LE(letzte - erste, 2) << zeilen.mid(erste, letzte - erste).join(u'\n').toStdString();
+        }
 }
 
 } // namespace

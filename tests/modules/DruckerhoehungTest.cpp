@@ -11,6 +11,7 @@
 #include "common/PelmTestSupport.h"
 #include "database/quiranDatabaseRecords.h"
 #include "database/quiranPelm.h"
+#include "foundation/Codepages.h"
 #include "foundation/QuiranProjekt.h"
 #include "foundation/QuiranRegelmeldung.h"
 #include "foundation/QuiranSpracheinstellungen.h"
@@ -942,11 +943,13 @@ TEST_F(Druckerhoehung, TheTemplatePartReachesThePrintoutTheReportAndTheTender) {
 // and the tender. With a lower mains maximum the vessel is sized, and nothing is named.
 TEST_F(Druckerhoehung, APressureSideVesselThatNoProductFitsIsNamedWithItsCauseOnEveryDocument) {
     TLocaleWahl locale(QLocale(QLocale::German, QLocale::Germany));
-    const QString grund = QStringLiteral(
-        "Das Sicherheitsventil 0,9 × PmaxV + H / 10 = 11,65 bar(ü) liegt über den 10,0 bar(ü) jedes Gefäßes. "
+    const QString ursache = QStringLiteral(
+        "Das Sicherheitsventil 0,9 × PmaxV + H / 10 = 11,65 bar(ü) liegt über den 10 bar(ü) jedes Gefäßes.");
+    const QString rat = QStringLiteral(
         "Ein Gefäß findet sich mit PmaxV ≤ 6,6 bar(ü) oder H ≤ 23 mWS. Wird das Gefäß nicht gebraucht, "
         "nehmen Sie „Schalthäufigkeit der Druckerhöhungsanlage reduzieren (Wasserspeicher auf der "
         "Druckseite)“ zurück.");
+    const QString grund = ursache + QLatin1Char(' ') + rat;
     const QString keine = QStringLiteral("Keine Lösung gefunden");
     for (const double maxVersorgung : {8.5, 6.5}) {
         SCOPED_TRACE(maxVersorgung);
@@ -970,7 +973,8 @@ TEST_F(Druckerhoehung, APressureSideVesselThatNoProductFitsIsNamedWithItsCauseOn
         EXPECT_EQ(r.ergebnisDruckseitig, !fehlt);
         EXPECT_TRUE(r.ergebnisSaugseitig);
         const QList<t_Fehlteil> fehlteile = m->fehlendeTeile();
-        const QList<t_Fehlteil> soll{{ABSICHERUNG_SYSTEM_NETZ, QStringLiteral("Gefäß druckseitig"), grund}};
+        const QList<t_Fehlteil> soll{
+            {ABSICHERUNG_SYSTEM_NETZ, QStringLiteral("Gefäß druckseitig"), ursache, rat, true}};
         EXPECT_EQ(fehlteile, fehlt ? soll : QList<t_Fehlteil>());
         EXPECT_EQ(r.fehltDruck, fehlt ? grund : QString());
         EXPECT_TRUE(r.fehltSaug.isEmpty());
@@ -978,7 +982,7 @@ TEST_F(Druckerhoehung, APressureSideVesselThatNoProductFitsIsNamedWithItsCauseOn
         const auto flach = [](const QString& text) { return text.simplified(); };
         const auto nenntGrund = [&](const QString& text) {
             const QString f = flach(text);
-            return f.contains(QStringLiteral("11,65 bar(ü) liegt über den 10,0 bar(ü) jedes Gefäßes.")) &&
+            return f.contains(QStringLiteral("11,65 bar(ü) liegt über den 10 bar(ü) jedes Gefäßes.")) &&
                    f.contains(
                        QStringLiteral("Ein Gefäß findet sich mit PmaxV ≤ 6,6 bar(ü) oder H ≤ 23 mWS."));
         };
@@ -991,7 +995,11 @@ TEST_F(Druckerhoehung, APressureSideVesselThatNoProductFitsIsNamedWithItsCauseOn
                                               .arg(keine)),
                   fehlt)
             << bericht.toStdString();
-        EXPECT_EQ(flach(bericht).count(QStringLiteral("Gefäß druckseitig: %1").arg(keine)), fehlt ? 1 : 0)
+        // The article list's group is titled by the vessel: it says once that none was found.
+        EXPECT_EQ(flach(bericht).count(QStringLiteral("Gefäß druckseitig: %1").arg(keine)), 0)
+            << bericht.toStdString();
+        EXPECT_EQ(flach(bericht).count(QStringLiteral("Ausdehnungsgefäß auf der Druckseite %1").arg(keine)),
+                  fehlt ? 2 : 0)
             << bericht.toStdString();
 
         for (const bool blatt : {false, true}) {
@@ -1010,7 +1018,8 @@ TEST_F(Druckerhoehung, APressureSideVesselThatNoProductFitsIsNamedWithItsCauseOn
             const QList<TRecDatanormElement>& gruppen = inhalt.Content().datanorm.elements;
             ASSERT_FALSE(gruppen.isEmpty());
             // The pressure side's group comes first, as where its vessel would stand.
-            const QStringList mangel{QStringLiteral("Gefäß druckseitig: %1").arg(keine), grund};
+            // Under the group's title that names the vessel; the offer gives the cause, not the advice.
+            const QStringList mangel{keine, ursache};
             EXPECT_EQ(gruppen.constFirst().products.constFirst().mangel, fehlt ? mangel : QStringList());
             EXPECT_EQ(gruppen.size(), 2);
         }
@@ -1031,7 +1040,7 @@ TEST_F(Druckerhoehung, APressureSideVesselThatNoProductFitsIsNamedWithItsCauseOn
         QString pdf;
         ASSERT_NO_FATAL_FAILURE(druckeInPdf(tools, DRUCKERHOEHUNG, m->druckFuerDS(), optionen(),
                                             dir.filePath(QStringLiteral("fehlt.pdf")), pdf));
-        EXPECT_EQ(flach(pdf).contains(QStringLiteral("Gefäß druckseitig: %1").arg(keine)), fehlt)
+        EXPECT_EQ(flach(pdf).contains(QStringLiteral("%1: Das Sicherheitsventil").arg(keine)), fehlt)
             << pdf.toStdString();
         EXPECT_EQ(flach(pdf).contains(QStringLiteral("11,65 bar(ü)")), fehlt) << pdf.toStdString();
     }
@@ -1046,13 +1055,14 @@ TEST_F(Druckerhoehung, AVesselThatNoProductFitsIsNamedInTheUsersLanguage) {
         const char* anfang;
     } faelle[] = {
         {1, QLocale(QLocale::German, QLocale::Germany), "Gefäß druckseitig",
-         "Das Sicherheitsventil 0,9 × PmaxV + H / 10 = 11,65 bar(ü) liegt über den 10,0 bar(ü) jedes "
+         "Das Sicherheitsventil 0,9 × PmaxV + H / 10 = 11,65 bar(ü) liegt über den 10 bar(ü) jedes "
          "Gefäßes. Ein Gefäß findet sich mit PmaxV ≤ 6,6 bar(ü) oder H ≤ 23 mWS."},
         {2, QLocale(QLocale::English, QLocale::UnitedKingdom), "Pressure-side vessel",
-         "The safety valve 0.9 × PmaxV + H / 10 = 11.65 bar(g) lies above the 10.0 bar(g) of every vessel. "
+         "The safety valve 0.9 × PmaxV + H / 10 = 11.65 bar(g) lies above the 10 bar(g) of every vessel. "
          "A vessel is found with PmaxV ≤ 6.6 bar(g) or H ≤ 23 mWC."},
         {3, QLocale(QLocale::Czech, QLocale::CzechRepublic), "Nádoba na výtlaku",
-         "Pojistný ventil 0,9 × PmaxV + H / 10 = 11,65 bar(p) leží nad 10,0 bar(p) každé nádoby."},
+         "Pojistný ventil 0,9 × PmaxV + H / 10 = 11,65 bar(p) leží nad 10 bar(p) každé nádoby. Nádoba se "
+         "najde při PmaxV ≤ 6,6 bar(p) nebo H ≤ 23 m v. sl. Není-li"},
     };
     TLocaleWahl locale(QLocale::c());
     TQuiranSpracheinstellungen* sprachen = tools->getSpracheinstellungen();
@@ -1071,8 +1081,101 @@ TEST_F(Druckerhoehung, AVesselThatNoProductFitsIsNamedInTheUsersLanguage) {
         const QList<t_Fehlteil> fehlteile = m->fehlendeTeile();
         ASSERT_EQ(fehlteile.size(), 1);
         EXPECT_EQ(fehlteile.constFirst().was, QString::fromUtf8(f.was));
-        EXPECT_TRUE(fehlteile.constFirst().grund.startsWith(QString::fromUtf8(f.anfang)))
-            << fehlteile.constFirst().grund.toStdString();
+        EXPECT_TRUE(fehlteile.constFirst().mitRat().startsWith(QString::fromUtf8(f.anfang)))
+            << fehlteile.constFirst().mitRat().toStdString();
+    }
+    sprachen->aendereRegionUndSprache(sprachen->getRegion(), alt);
+}
+
+// The missing pressure-side vessel in every language: the article list names it once, under its own
+// group's title, with its cause and without the advice for the program's user, which the printout and the
+// overview keep; the tender holds no "?" its texts did not have and no section without positions, and
+// names the vessel, and why, once.
+TEST_F(Druckerhoehung, AMissingVesselStandsOnceUnderItsOwnTitleInEveryLanguage) {
+    const struct {
+        int sprache;
+        QLocale locale;
+        const char* keine;
+        const char* rat;
+    } faelle[] = {
+        {1, QLocale(QLocale::German, QLocale::Germany), "Keine Lösung gefunden", "nehmen Sie"},
+        {2, QLocale(QLocale::English, QLocale::UnitedKingdom), "No solution found", "clear"},
+        {3, QLocale(QLocale::Czech, QLocale::CzechRepublic), "Řešení nenalezeno", "zrušte"},
+    };
+    TLocaleWahl locale(QLocale::c());
+    TQuiranSpracheinstellungen* sprachen = tools->getSpracheinstellungen();
+    const t_SpracheZuID alt = sprachen->getSprache();
+    TDruckerhoehungBerechnung* m = ausVorlage();
+    TDruckerhoehungDruecke& d = *m->getDruecke();
+    d.setMinVersorgungsdruck(4.0);
+    d.setMaxVersorgungsdruck(8.5);
+    d.setMaxFoerderhoehe(40);
+    d.setEinschaltdruck(5.5);
+    m->berechneLoesung();
+    const auto flach = [](const QString& text) { return text.simplified(); };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.sprache);
+        sprachen->aendereRegionUndSprache(sprachen->getRegion(), quiranSprachen().at(f.sprache));
+        locale.setze(f.locale);
+        const QString keine = QString::fromUtf8(f.keine);
+        const QString rat = QString::fromUtf8(f.rat);
+        const QList<t_Fehlteil> fehlteile = m->fehlendeTeile();
+        ASSERT_EQ(fehlteile.size(), 1);
+        const t_Fehlteil& fehlt = fehlteile.constFirst();
+        EXPECT_TRUE(fehlt.rat.contains(rat)) << fehlt.rat.toStdString();
+        EXPECT_FALSE(fehlt.grund.contains(rat)) << fehlt.grund.toStdString();
+        // An abbreviation that ends a sentence ends it with one full stop.
+        EXPECT_FALSE(fehlt.mitRat().contains(QStringLiteral(".."))) << fehlt.mitRat().toStdString();
+
+        t_AusdruckOptionen o = optionen();
+        TAusdruckXML inhalt(tools, DRUCKERHOEHUNG, false, o);
+        inhalt.openDatanorm();
+        int genannt = 0;
+        for (const TRecDatanormElement& g : inhalt.Content().datanorm.elements)
+            for (const TRecDatanormProduct& p : g.products)
+                if (!p.mangel.isEmpty()) {
+                    ++genannt;
+                    EXPECT_EQ(p.mangel, (QStringList{keine, fehlt.grund})) << g.headline.toStdString();
+                    EXPECT_FALSE(g.headline.contains(fehlt.was)) << g.headline.toStdString();
+                }
+        EXPECT_EQ(genannt, 1);
+
+        QStringList markiert;
+        for (const t_Druckzeile& z : druckzeilen(false))
+            if (z.markiert)
+                markiert << z.zellen.section(u'|', 0, 0);
+        EXPECT_TRUE(flach(markiert.join(u' ')).contains(rat)) << markiert.join(u'\n').toStdString();
+
+        QStringList uebersicht;
+        for (const t_KurzuebersichtElement& e : TMainKurzuebersicht(tools, DRUCKERHOEHUNG).getTabelle())
+            uebersicht << QStringLiteral("%1 %2").arg(e.Bezeichnung, e.Wert);
+        EXPECT_TRUE(flach(uebersicht.join(u' ')).contains(flach(fehlt.mitRat())))
+            << uebersicht.join(u'\n').toStdString();
+
+        TQuiranGaeb gaeb(tools, optionen(), false, QDateTime(QDate(2026, 3, 9), QTime(14, 30)));
+        const t_GaebInhalt tender = gaeb.erstelleInhalt(m->aktuelleArtikelliste(true), DRUCKERHOEHUNG);
+        ASSERT_TRUE(tender.ok()) << tender.fehler.toStdString();
+        const t_Codepage codepage = dokumentCodepage(sprachen);
+        const QByteArray datei = TQuiranGaeb::dateiInhalt(tender.text, codepage);
+        const t_GaebPruefung pruefung = pruefeGaeb(datei);
+        EXPECT_TRUE(pruefung.fehler.isEmpty()) << pruefung.fehler.toStdString();
+        EXPECT_EQ(datei.count('?'), 0) << fromOem(datei, codepage).toStdString();
+        EXPECT_FALSE(tender.text.contains(rat)) << tender.text.toStdString();
+        // Each section holds positions: the pressure side's has none, so its vessel is named in the next.
+        QStringList abschnitte;
+        for (const QString& zeile : tender.text.split(QStringLiteral("\r\n"))) {
+            if (zeile.startsWith(QLatin1String("11")))
+                abschnitte << QString();
+            else if (!abschnitte.isEmpty() && zeile.startsWith(QLatin1String("12")))
+                abschnitte.last() += QLatin1Char(' ') + zeile.mid(2, 72);
+            else if (!abschnitte.isEmpty() && zeile.startsWith(QLatin1String("21")))
+                abschnitte.last() += QStringLiteral(" #21");
+        }
+        ASSERT_FALSE(abschnitte.isEmpty());
+        for (const QString& a : std::as_const(abschnitte))
+            EXPECT_TRUE(a.contains(QStringLiteral("#21"))) << a.toStdString();
+        const QString kopf = schreibbarInCodepage(QStringLiteral("%1: %2").arg(fehlt.was, keine), codepage);
+        EXPECT_EQ(flach(abschnitte.join(u' ')).count(kopf), 1) << tender.text.toStdString();
     }
     sprachen->aendereRegionUndSprache(sprachen->getRegion(), alt);
 }
@@ -1171,7 +1274,7 @@ TEST_F(Druckerhoehung, EachSidesVesselComesWithItsRequiredVolumeAndThePrePressur
     m->berechneLoesung();
     EXPECT_TRUE(TQuiranTextausgabe(tools, 72, 8, DRUCKERHOEHUNG, optionen())
                     .text()
-                    .contains(QRegularExpression(QStringLiteral("Puffervolumen +Vs +300,0 Liter"))));
+                    .contains(QRegularExpression(QStringLiteral("Puffervolumen +Vs +300 Liter"))));
 }
 
 } // namespace

@@ -115,7 +115,7 @@ TEST_F(DruckXml, TheHeatingDataListInItsOrderWithNotationsHeaderAndFooter) {
     EXPECT_EQ(kind(vorlauf, "c").attribute("v"), QStringLiteral("Vorlauftemperatur"));
     EXPECT_FALSE(kind(vorlauf, "c").hasAttribute("a"));
     EXPECT_EQ(kind(vorlauf, "c", 1).attribute("a"), QStringLiteral("2"));
-    EXPECT_EQ(kind(vorlauf, "c", 1).attribute("v"), QStringLiteral("70,0"));
+    EXPECT_EQ(kind(vorlauf, "c", 1).attribute("v"), QStringLiteral("70"));
     EXPECT_EQ(kind(kind(kind(c, "part"), "e"), "t").elementsByTagName("l").at(0).toElement().attribute("b"),
               QStringLiteral("1"));
 

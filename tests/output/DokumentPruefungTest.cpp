@@ -161,22 +161,11 @@ QList<t_Groesse> groessenMitEinheit(const QStringList& zeilen, const QString& sp
     return res;
 }
 
-// The units whose whole figures the catalogue's texts write without decimals (a vessel's "500 Liter, 10
-// bar"): the documents write them so wherever they are whole. Powers and temperatures stand with the
-// decimal of their row, also where it is 0.
-bool zaehltGanz(const QString& einheit) {
-    static const QStringList einheiten{QStringLiteral("Liter"), QStringLiteral("litres"),
-                                       QStringLiteral("litrů"), QStringLiteral("litry"),
-                                       QStringLiteral("bar"),   QStringLiteral("kg")};
-    return einheiten.contains(einheit);
-}
-
 // The figures a document writes in two forms: a figure with a unit and, with the same unit, the same figure
 // with fewer decimals ("105,21 kPa" and "105,2 kPa"), or a whole figure beside itself with zeros after the
-// decimal ("385 Liter" and "385,0 Liter", "10 bar" and "10,0 bar"), each pair once. A whole figure beside a
+// decimal ("385 Liter" and "385,0 Liter", "70 °C" and "70,0 °C"), each pair once. A whole figure beside a
 // decimal one that rounds to it ("3 bar", "2,5 bar") is most often another figure.
-QStringList zweiFormen(const QStringList& zeilen, const QString& sprache) {
-    const QList<t_Groesse> groessen = groessenMitEinheit(zeilen, sprache);
+QStringList zweiFormen(const QList<t_Groesse>& groessen) {
     QStringList res;
     for (const t_Groesse& kurz : groessen)
         for (const t_Groesse& lang : groessen) {
@@ -185,13 +174,17 @@ QStringList zweiFormen(const QStringList& zeilen, const QString& sprache) {
             const double faktor = std::pow(10.0, kurz.stellen);
             const bool gerundet = std::abs(std::round(lang.wert * faktor) / faktor - kurz.wert) < 1e-9;
             const bool gleich = std::abs(lang.wert - kurz.wert) < 1e-9;
-            if (kurz.stellen == 0 && (!gleich || !zaehltGanz(kurz.einheit)))
+            if (kurz.stellen == 0 && !gleich)
                 continue;
             const QString paar = QStringLiteral("%1 %3 / %2 %3").arg(kurz.text, lang.text, kurz.einheit);
             if (gerundet && !res.contains(paar))
                 res << paar;
         }
     return res;
+}
+
+QStringList zweiFormen(const QStringList& zeilen, const QString& sprache) {
+    return zweiFormen(groessenMitEinheit(zeilen, sprache));
 }
 
 TEST(ZweiFormen, AFigureWithFewerDecimalsBesideItselfWithTheSameUnit) {
@@ -218,7 +211,8 @@ TEST(ZweiFormen, AFigureWithFewerDecimalsBesideItselfWithTheSameUnit) {
          "de",
          {"10 bar / 10,0 bar"}},
         {{"Erforderliches Nennvolumen 385 Liter", "Vn soll|385,0|Liter"}, "de", {"385 Liter / 385,0 Liter"}},
-        {{"Leistung 10 kW", "Leistung 10,0 kW"}, "de", {}},
+        {{"Leistung 10 kW", "Leistung 10,0 kW"}, "de", {"10 kW / 10,0 kW"}},
+        {{"tv 70 °C", "Vorlauftemperatur|tv|70,0|°C"}, "de", {"70 °C / 70,0 °C"}},
         // Other units, other figures, or a whole figure beside a decimal one are no two forms.
         {{"Volumenstrom||4,8|m³/h", "Viskosität||4,83|mPa*s"}, "de", {}},
         {{"Druckverlust|IST|105,2|kPa", "Druckverlust|IST|105,3|kPa"}, "de", {}},
@@ -254,8 +248,16 @@ TEST_F(DokumentRundgang, EveryFigureHasOneFormAcrossTheDocumentsOfAProject) {
             projekte[projekt] << z.text;
     });
     EXPECT_EQ(projekte.size(), 13 * 3);
-    for (auto p = projekte.cbegin(); p != projekte.cend(); ++p)
-        EXPECT_EQ(zweiFormen(p.value(), sprachen.value(p.key())), QStringList()) << p.key().toStdString();
+    for (auto p = projekte.cbegin(); p != projekte.cend(); ++p) {
+        const QStringList paare = zweiFormen(p.value(), sprachen.value(p.key()));
+        EXPECT_EQ(paare, QStringList()) << p.key().toStdString();
+        // The lines that write a figure of a pair, so that a failure says where each form stands.
+        for (const QString& paar : paare)
+            for (const QString& form : paar.split(QStringLiteral(" / ")))
+                for (const QString& zeile : p.value())
+                    if (zeile.contains(form.section(u' ', 0, 0)) && zeile.contains(form.section(u' ', 1)))
+                        ADD_FAILURE() << form.toStdString() << " in: " << zeile.toStdString();
+    }
 }
 
 TEST_F(DokumentRundgang, EveryFigureOfEveryDocumentIsFormattedInItsLanguage) {

@@ -4,6 +4,7 @@
 
 #include "AusdruckTestSupport.h"
 #include "AusgabeTestQuelle.h"
+#include "ProduktdbGenerator.h"
 
 #include "common/GaebPruefung.h"
 #include "foundation/Codepages.h"
@@ -13,6 +14,7 @@
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
+#include <QSet>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTemporaryDir>
@@ -400,7 +402,50 @@ TEST_F(Gaeb, CodePage850ReplacesWhatItCannotHoldOneByOne) {
     o.bezeichnung = QStringLiteral("Kühlung €uro 😀");
     const QByteArray datei = bytes(baue(true, {}, o));
     EXPECT_EQ(pruefeGaeb(datei).fehler, QString());
-    EXPECT_TRUE(datei.contains(QByteArray("02Bezeich. :K\x81hlung ?uro ??")));
+    // The euro sign has a form the page holds; a sign without one stays marked.
+    EXPECT_TRUE(datei.contains(QByteArray("02Bezeich. :K\x81hlung EURuro ??")));
+}
+
+// Every text the program can write into a tender, its own texts and its catalogue's in each language,
+// goes into the code page of the language's tender file without a "?" it did not have: a sign the page
+// lacks is written in a form it holds.
+TEST(GaebCodepage, EveryTextOfTheProgramAndItsCatalogueGoesInWithoutAQuestionMark) {
+    const QString tabellen = QStringLiteral(QUIRAN_QUELLORDNER "/data/productdb/ARTIKEL_NEU/tabellen/");
+    const auto zeilen = [&](const char* name) {
+        QFile datei(tabellen + QLatin1String(name));
+        EXPECT_TRUE(datei.open(QIODevice::ReadOnly)) << name;
+        return leseCsv(QString::fromUtf8(datei.readAll()));
+    };
+    const auto seite = [](const QString& sprache) {
+        return sprache == QLatin1String("CZ") ? t_Codepage::MITTELEUROPAEISCH : t_Codepage::WESTEUROPAEISCH;
+    };
+    struct t_Text {
+        QString sprache;
+        QString text;
+    };
+    QList<t_Text> texte;
+    const QList<TCsvZeile> original = zeilen("dbo_tbl_Uebersetzungen_Original.csv");
+    for (qsizetype i = 1; i < original.size(); ++i)
+        texte.append({QStringLiteral("D"), original.at(i).value(1).text});
+    const QList<TCsvZeile> sprachen = zeilen("dbo_tbl_Uebersetzungen_Sprachen.csv");
+    for (qsizetype i = 1; i < sprachen.size(); ++i)
+        texte.append({sprachen.at(i).value(2).text, sprachen.at(i).value(3).text});
+    const QList<TCsvZeile> artikel = zeilen("tbl_Artikeltexte.csv");
+    for (qsizetype i = 1; i < artikel.size(); ++i)
+        for (int spalte : {2, 3, 4})
+            texte.append({artikel.at(i).value(1).text, artikel.at(i).value(spalte).text});
+    ASSERT_GT(texte.size(), 4000);
+    QSet<QString> sprachenGesehen;
+    QStringList fehler;
+    for (const t_Text& t : std::as_const(texte)) {
+        sprachenGesehen.insert(t.sprache);
+        const QByteArray datei = StrToOem(schreibbarInCodepage(t.text, seite(t.sprache)), seite(t.sprache));
+        if (datei.count('?') != t.text.count(QLatin1Char('?')))
+            fehler << t.sprache + QStringLiteral(": ") + t.text;
+    }
+    EXPECT_EQ(sprachenGesehen, (QSet<QString>{QStringLiteral("D"), QStringLiteral("CH"), QStringLiteral("EN"),
+                                              QStringLiteral("CZ")}));
+    EXPECT_TRUE(fehler.isEmpty()) << fehler.size() << "\n" << fehler.mid(0, 20).join(u'\n').toStdString();
 }
 
 TEST_F(Gaeb, TheExportWritesTheChosenPhaseAndAFailedWriteLeavesNoFile) {

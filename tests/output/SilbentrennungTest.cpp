@@ -26,6 +26,7 @@
 
 #include <hyphen.h>
 
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <cstdio>
@@ -87,8 +88,10 @@ QString fehler(const t_Geprueft& g, const TSilbentrennung& trennung) {
              keineFuge.join(QLatin1Char(' ')));
 }
 
-QList<t_Geprueft> handgeprueft() {
-    QFile datei(QStringLiteral(QUIRAN_GOLDEN_ORDNER "/trennstellen_de.txt"));
+// The words of a hand-checked list: trennstellen_de.txt holds the words of twelve letters and more,
+// trennstellen_de_kurz.txt those of six to eleven.
+QList<t_Geprueft> handgeprueft(const char* name = "trennstellen_de.txt") {
+    QFile datei(QStringLiteral(QUIRAN_GOLDEN_ORDNER "/") + QLatin1String(name));
     if (!datei.open(QIODevice::ReadOnly))
         return {};
     QList<t_Geprueft> res;
@@ -100,20 +103,23 @@ QList<t_Geprueft> handgeprueft() {
     return res;
 }
 
-// The German words of twelve letters and more in the program's text table and in the German and Swiss
-// texts of its catalogue.
-QSet<QString> langeWoerter() {
+// The German words of twelve letters and more (or of mindestens to hoechstens) in the program's text
+// table and in the German and Swiss texts of its catalogue.
+QSet<QString> langeWoerter(int mindestens = 12, int hoechstens = 0) {
     const QString tabellen = QStringLiteral(QUIRAN_QUELLORDNER "/data/productdb/ARTIKEL_NEU/tabellen/");
     const auto zeilen = [&](const char* name) {
         QFile datei(tabellen + QLatin1String(name));
         return datei.open(QIODevice::ReadOnly) ? leseCsv(QString::fromUtf8(datei.readAll()))
                                                : QList<TCsvZeile>{};
     };
-    static const QRegularExpression buchstaben(QStringLiteral("[A-Za-zÄÖÜäöüß]{12,}"));
+    static const QRegularExpression buchstaben(QStringLiteral("[A-Za-zÄÖÜäöüß]+"));
     QSet<QString> res;
     const auto nimm = [&](const QString& text) {
-        for (auto it = buchstaben.globalMatch(text); it.hasNext();)
-            res.insert(it.next().captured());
+        for (auto it = buchstaben.globalMatch(text); it.hasNext();) {
+            const QString wort = it.next().captured();
+            if (wort.size() >= mindestens && (hoechstens == 0 || wort.size() <= hoechstens))
+                res.insert(wort);
+        }
     };
     const QList<TCsvZeile> texte = zeilen("dbo_tbl_Uebersetzungen_Original.csv");
     for (qsizetype i = 1; i < texte.size(); ++i)
@@ -259,6 +265,77 @@ TEST(Silbentrennung, EveryLongGermanWordOfTheTextsIsInTheHandCheckedList) {
                                           << ": add it to tests/output/golden/trennstellen_de.txt with its "
                                              "places checked by hand, and to the exceptions where the "
                                              "patterns get it wrong";
+}
+
+// Every German word of six to eleven letters that the program can print is parted only where a list of
+// their breaks checked by hand allows it, and keeps every place of the patterns that the list allows: a
+// listed word counts as a member only where the word parts there ("während" is no "währ" and "end",
+// "passende" no "pass" and "ende"), and a listed word with an ending keeps the patterns' places in its
+// last syllable ("Stel-len", "Leis-tun-gen", "Prei-se").
+TEST(Silbentrennung, TheShorterWordsOfTheTextsArePartedOnlyWhereTheHandCheckedListAllowsAndLoseNoPlace) {
+    const TSilbentrennung& trennung = TSilbentrennung::fuer(DEUTSCH);
+    ASSERT_TRUE(trennung.vorhanden()) << trennung.datei().toStdString();
+    const QList<t_Geprueft> liste = handgeprueft("trennstellen_de_kurz.txt");
+    ASSERT_GT(liste.size(), 800);
+    int stellen = 0;
+    for (const t_Geprueft& g : liste + handgeprueft()) {
+        const QString f = fehler(g, trennung);
+        EXPECT_TRUE(f.isEmpty()) << f.toStdString();
+        const QList<qsizetype> gegeben = trennung.trennstellen(g.wort);
+        stellen += int(gegeben.size());
+        QStringList verloren;
+        for (const qsizetype k : trennung.musterstellen(g.wort))
+            if (g.erlaubt.contains(k) && !gegeben.contains(k) && !g.fugen.contains(k - 1) &&
+                !g.fugen.contains(k + 1))
+                verloren << g.wort.left(k) + QLatin1Char('|');
+        EXPECT_TRUE(verloren.isEmpty()) << g.geschrieben.toStdString() << ": the patterns' places "
+                                        << verloren.join(QLatin1Char(' ')).toStdString() << " are lost";
+    }
+    EXPECT_GT(stellen, 2000);
+}
+
+// A new word of six to eleven letters in the texts or the catalogue is checked by hand before it goes
+// into a document.
+TEST(Silbentrennung, EveryGermanWordOfSixToElevenLettersOfTheTextsIsInTheHandCheckedList) {
+    QSet<QString> gelistet;
+    for (const t_Geprueft& g : handgeprueft("trennstellen_de_kurz.txt"))
+        gelistet.insert(g.wort);
+    const QSet<QString> woerter = langeWoerter(6, 11);
+    ASSERT_GT(woerter.size(), 800);
+    QStringList fehlend;
+    for (const QString& w : woerter)
+        if (!gelistet.contains(w))
+            fehlend << w;
+    fehlend.sort();
+    EXPECT_TRUE(fehlend.isEmpty()) << fehlend.join(QLatin1Char(' ')).toStdString()
+                                   << ": add them to tests/output/golden/trennstellen_de_kurz.txt with their "
+                                      "places checked by hand, and to the exceptions where the patterns get "
+                                      "them wrong";
+}
+
+// Common words that hold a listed word without being made of it, and listed words with an ending, set
+// into narrow lines: each line ends where the word parts.
+TEST(Silbentrennung, WordsThatHoldAListedWordAreSetIntoNarrowLinesWhereTheyPart) {
+    const TSilbentrennung& trennung = TSilbentrennung::fuer(DEUTSCH);
+    ASSERT_TRUE(trennung.vorhanden());
+    const struct {
+        const char* wort;
+        int breite;
+        QStringList zeilen;
+    } faelle[] = {
+        {"während", 5, {"wäh-", "rend"}},       {"passende", 6, {"pas-", "sende"}},
+        {"passende", 7, {"passen-", "de"}},     {"fehlenden", 5, {"feh-", "len-", "den"}},
+        {"folgende", 7, {"folgen-", "de"}},     {"nirgends", 6, {"nir-", "gends"}},
+        {"Istinhalt", 7, {"Ist-", "inhalt"}},   {"Istinhalt", 5, {"Ist-", "in-", "halt"}},
+        {"Stellen", 5, {"Stel-", "len"}},       {"Leistungen", 8, {"Leistun-", "gen"}},
+        {"Leistungen", 6, {"Leis-", "tungen"}}, {"Lösungen", 6, {"Lösun-", "gen"}},
+    };
+    for (const auto& f : faelle) {
+        const QString wort = QString::fromUtf8(f.wort);
+        EXPECT_EQ(setzeZeilen(wort, f.breite, DEUTSCH), f.zeilen)
+            << f.wort << " / " << f.breite << ": "
+            << setzeZeilen(wort, f.breite, DEUTSCH).join(u'|').toStdString();
+    }
 }
 
 // A listed word inside a longer compound keeps its breaks, its start is a joint, and a place of the
@@ -493,6 +570,48 @@ TEST(Trennmusterleser, TheReadersEndStopsAReadingUnderWayAndKeepsNothingHalfRead
     EXPECT_TRUE(abgebrochen);
     // The last folder's patterns, read again by a document.
     EXPECT_EQ(TSilbentrennung::fuer(DEUTSCH).trennstellen(u"Entgasungsanlage"), entgasungsanlage);
+    TSilbentrennung::setOrdner(vorher);
+}
+
+// The reader's end stops a reading before its next piece: a reading held after one of its pieces until
+// the end has begun reads no piece more and keeps nothing, start after start, however idle or busy the
+// machine, since what is counted is the pieces, not the time.
+TEST(Trennmusterleser, AReadingReadsNoPieceAfterTheReadersEndHasBegun) {
+    const QString vorher = TSilbentrennung::ordner();
+    const QString system = QDir(vorher).filePath(QStringLiteral("hyph_de_DE.dic"));
+    ASSERT_TRUE(QFile::exists(system));
+    for (int start = 0; start < 6; ++start) {
+        SCOPED_TRACE(start);
+        QTemporaryDir ordner;
+        ASSERT_TRUE(QFile::copy(system, ordner.filePath(QStringLiteral("hyph_de_DE.dic"))));
+        TSilbentrennung::setOrdner(ordner.path());
+        // Held after this piece; the German file has some dozens.
+        const int halt = 1 + 3 * start;
+        std::atomic<bool> gehalten{false};
+        std::atomic<int> danach{0};
+        std::atomic<TTrennmusterLeser*> leserSelbst{nullptr};
+        {
+            TTrennmusterLeser leser({}, [&](int stueck) {
+                if (gehalten) {
+                    ++danach;
+                    return;
+                }
+                if (stueck != halt)
+                    return;
+                gehalten = true;
+                while (!leserSelbst.load()->endet())
+                    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            });
+            leserSelbst = &leser;
+            leser.lies(DEUTSCH);
+            const auto bis = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+            while (!gehalten && std::chrono::steady_clock::now() < bis)
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            ASSERT_TRUE(gehalten);
+        }
+        EXPECT_EQ(danach, 0);
+        EXPECT_EQ(TSilbentrennung::gelesen(DEUTSCH), nullptr);
+    }
     TSilbentrennung::setOrdner(vorher);
 }
 

@@ -1,0 +1,33 @@
+#include "output/QuiranFeldstellen.h"
+
+#include "foundation/QuiranEingabewert.h"
+#include "heating/AusdehnungTemperaturen.h"
+#include "modules/DruckerhoehungEingabe.h"
+#include "modules/ErdwaermequelleWaermepumpen.h"
+#include "modules/KaltwassernetzTemperaturen.h"
+#include "modules/SolaranlageSystem.h"
+
+int feldStellen(const t_Eingabewert& feld) {
+    return feld.eingabeStellen();
+}
+
+int heizungTemperaturStellen() {
+    return feldStellen(TAusdehnungTemperaturen::eingabewerte().wert(XmlTemperaturen::vorlauf));
+}
+
+int kaeltekreisTemperaturStellen(t_enumProgrammteil teil) {
+    return feldStellen(TKaltwassernetzTemperaturen::eingabewerte(teil).wert(XmlTemperaturen::vorlauf));
+}
+
+int waermepumpenLeistungStellen() {
+    return feldStellen(
+        TErdwaermequelleWaermepumpenElement::eingabewerte().wert(XmlErdwaermequelle::heizleistung));
+}
+
+int kollektorflaecheStellen() {
+    return feldStellen(TSolaranlageKollektorElement::eingabewerte().wert(XmlSolaranlage::flaeche));
+}
+
+int puffervolumenStellen() {
+    return feldStellen(TDruckerhoehungEingabe::eingabewerte().wert(XmlDruckerhoehung::bevorratungsmenge));
+}

@@ -1,0 +1,24 @@
+#pragma once
+
+// The decimals of a figure the user types, as every document of a project writes it: those its input
+// field shows, so that the printout, the text report, the short overview and the tender give the figure
+// in one form ("70 °C" in each of them, never "70,0 °C" beside it). A figure of the catalogue takes
+// TQuiranDatabaseAccess::katalogStellen instead, wherever it stands.
+
+#include "foundation/QuiranProgrammteil.h"
+
+struct t_Eingabewert;
+
+// The decimals the page's field of feld shows.
+int feldStellen(const t_Eingabewert& feld);
+
+// The temperatures of the heating plant (flow, return, limiter).
+int heizungTemperaturStellen();
+// The temperatures of the chilled-water network or the geothermal source (teil).
+int kaeltekreisTemperaturStellen(t_enumProgrammteil teil);
+// A heat pump's heat output and evaporator output, and their totals.
+int waermepumpenLeistungStellen();
+// A collector field's surface, and the plant's total.
+int kollektorflaecheStellen();
+// The buffer volume a pressure booster is sized from.
+int puffervolumenStellen();
