@@ -332,6 +332,12 @@ public:
     // article ignoring case, whole numbers, kinds and switches exactly. A sizing without a temperature
     // fits any temperature, and then any limiter. The measuring options are not compared.
     bool isIdentic(const TAuslegungsWerte& werte) const;
+    // The water the required volume comes from, taken over by a kept sizing: a project saved without it
+    // gets it at its next calculation, with the user's choices unchanged.
+    void uebernimmWasseranteile(const TAuslegungsWerte& werte) {
+        ve = werte.ausdehnungsvolumen_cVe;
+        vv = werte.vorlage_cVv;
+    }
     bool isNurEntgasungIdentic(bool forMAG, double cPe, double cP0, double cV, double cTemp, double cPSoll,
                                bool cGlycol, bool cTrinkwassernetz) const;
     // Damage is reported for the load of tools.

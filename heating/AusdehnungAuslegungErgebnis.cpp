@@ -2,6 +2,7 @@
 
 #include "database/quiranDatabase.h"
 #include "foundation/whandle.h"
+#include "heating/AusdehnungBerechnung.h"
 #include "heating/HeizungsanlageMsrOptionen.h"
 
 #include <algorithm>
@@ -93,49 +94,70 @@ double TAusdehnungAuslegung::magGWasser() const {
 }
 
 t_Nennvolumenherleitung TAusdehnungAuslegung::nennvolumenHerleitung(bool forDS) const {
-    // The documents print volumes in whole litres and the water in tenths: a share added or divided is
-    // taken as printed, so that the printed lines lead to the printed volume. The plant's own volume is
-    // the product of its pressures, which are printed as they enter.
-    const auto liter = [](double wert) { return std::round(wert); };
+    // The documents print the volumes that are added, divided or set against each other in tenths of a
+    // litre: each sum and quotient is taken from its shares in tenths, so that the printed lines add up to
+    // the printed volume. The pressures are printed with the decimals they have, three at most; a pressure
+    // that needs more (a Swiss final pressure of psv / 1.3) enters as printed. That moves the required
+    // volume by a tenth of a litre, or a thousandth of it, at most.
     const auto zehntel = [](double wert) { return std::round(wert * 10.0) / 10.0; };
+    const auto gedruckt = [](double druck) { return std::round(druck * 1000.0) / 1000.0; };
     t_Nennvolumenherleitung h;
     if (auslegenFuer == HEIZUNGSANLAGE && istSchweiz())
         h.zuschlagsfaktor = swkiFaktor;
     const double peS = peStrich();
-    h.p0 = p0;
-    h.pe = peS;
+    h.p0 = gedruckt(p0);
+    h.pe = gedruckt(peS);
     if (auslegenFuer == WASSERERWAERMER)
-        h.psv = pSoll;
-    // A project saved without the split names neither.
-    h.ausdehnungsvolumen = zehntel(ve);
-    h.vorlage = zehntel(vv);
+        h.psv = gedruckt(pSoll);
+    // A project saved without its water names none of it.
+    if (ve > 0.0) {
+        h.ausdehnungsvolumen = zehntel(ve);
+        h.vorlage = zehntel(vv);
+        h.dampf = zehntel(wz);
+    }
     if (forDS) {
-        // The station's vessels take the water the plant's vessel would: its expansion and reserve.
-        h.wasser = ve > 0.0 ? h.ausdehnungsvolumen + h.vorlage : zehntel(wasserSoll);
+        // The station's vessels take the water the plant's vessel would: its expansion, reserve and steam.
+        const bool anteile = ve > 0.0 && istGleich(ve + vv + wz, wasserSoll, 0.01);
+        h.wasser = anteile ? zehntel(h.ausdehnungsvolumen + h.vorlage + h.dampf) : zehntel(wasserSoll);
+        if (!anteile)
+            h.ausdehnungsvolumen = h.vorlage = h.dampf = 0.0;
         h.nutzanteil = DS_NUTZANTEIL;
         h.vnSoll = h.wasser / DS_NUTZANTEIL;
         return h;
     }
     // A final pressure equal to p0 leaves no room for water: only the volume after Uhlmann stands.
-    const bool raum = !istGleich(peS - p0, 0.0, QUIRAN_EPS);
-    h.ausAnlage = liter(vSoll);
-    // The plant's own volume from its water as printed, by the factor its pressures give.
-    if (ve > 0.0 && vSoll > 0.0)
-        h.ausAnlage = liter((h.ausdehnungsvolumen + h.vorlage) * vSoll / (ve + vv));
-    h.entgaserWasser = magZusaetzlichesWasser();
-    if (h.entgaserWasser > 0.0 && raum)
-        h.entgaserVolumen = liter(h.entgaserWasser * (peS + 1.0) / (peS - p0));
-    h.mitEntgaser = raum ? h.ausAnlage + h.entgaserVolumen : 0.0;
+    const bool raum = !istGleich(peS - p0, 0.0, QUIRAN_EPS) && !istGleich(h.pe - h.p0, 0.0, QUIRAN_EPS);
+    // The nominal volume a litre of water takes at the pressures; a water heater's vessel is sized from the
+    // safety valve's response pressure.
+    const auto faktor = [this](double vordruck, double enddruck, double ventil) {
+        if (auslegenFuer == WASSERERWAERMER)
+            return (ventil + 0.5) * (vordruck + 1.2) / ((ventil - vordruck - 0.7) * (vordruck + 1.0));
+        return (enddruck + 1.0) / (enddruck - vordruck);
+    };
+    const double anlage = raum ? vSoll * faktor(h.p0, h.pe, h.psv) / faktor(p0, peS, pSoll) : 0.0;
+    h.entgaserWasser = raum ? magZusaetzlichesWasser() : 0.0;
+    if (!(h.entgaserWasser > 0.0) && !(vnpa > 0.0)) {
+        // The plant's own volume stands alone: nothing is added to it nor set against it.
+        h.ausAnlage = anlage;
+        h.vnSoll = anlage;
+        return h;
+    }
+    h.ausAnlage = zehntel(anlage);
+    if (h.entgaserWasser > 0.0)
+        h.entgaserVolumen = zehntel(h.entgaserWasser * (h.pe + 1.0) / (h.pe - h.p0));
+    h.mitEntgaser = zehntel(h.ausAnlage + h.entgaserVolumen);
     // The mean expansion is not kept with the sizing; the volume gives it back by the inverse of its
-    // formula, and the volume is taken in proportion to the expansion as printed (in hundredths).
+    // formula. It is printed in thousandths, and the volume is worked out again from the printed figures.
     const double nenner = v * (p0 + 1.25) * (pe + 1.0);
-    h.uhlmann = liter(vnpa);
+    double uhlmann = vnpa;
     if (vnpa > 0.0 && istGroesser(nenner, 0.0)) {
         const double mittel = vnpa * 100.0 * (p0 + 1.0) * (pe - p0 - 0.25) / nenner;
-        h.uhlmannAusdehnung = std::round(mittel * 100.0) / 100.0;
+        h.uhlmannAusdehnung = std::round(mittel * 1000.0) / 1000.0;
+        const double gedrucktesPe = istGleich(pe, peS, QUIRAN_EPS) ? h.pe : gedruckt(pe);
         if (h.uhlmannAusdehnung > 0.0)
-            h.uhlmann = liter(vnpa * h.uhlmannAusdehnung / mittel);
+            uhlmann = TAusdehnungBerechnung::berVNUhlmann(v, h.uhlmannAusdehnung, h.p0, gedrucktesPe);
     }
+    h.uhlmann = zehntel(uhlmann);
     h.vnSoll = std::max(h.mitEntgaser, h.uhlmann);
     return h;
 }

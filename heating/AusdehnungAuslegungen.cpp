@@ -6,8 +6,10 @@
 
 void pflegeAuslegung(TQuiranTools* tools, std::unique_ptr<TAusdehnungAuslegung>& auslegung,
                      const TAuslegungsWerte& w) {
-    if (auslegung && auslegung->isIdentic(w))
+    if (auslegung && auslegung->isIdentic(w)) {
+        auslegung->uebernimmWasseranteile(w);
         return;
+    }
     // The former sizing goes before the new one queries the product database.
     auslegung.reset();
     auslegung = std::make_unique<TAusdehnungAuslegung>(tools, w);

@@ -52,8 +52,10 @@ double TAusdehnungBerechnung::berEMagNennVolumen(const TQuiranTools* tools, int 
                                                  double vorlauf, const TAusdehnungErzeuger* erzeuger,
                                                  t_enumBerechnungsart berechnungsart, double ausdehnung,
                                                  bool landIsAustria, int swkiLeistung, bool gesamtIsPumpe,
-                                                 double gesamtErzeugerVolumen) {
+                                                 double gesamtErzeugerVolumen, t_Wasseranteile* anteile) {
     Q_UNUSED(landIsAustria);
+    if (anteile)
+        *anteile = {};
     if (waermeerzeugerNr < 0 && anpassen70p)
         return 0.0;
     double Va = 0.0;
@@ -88,8 +90,11 @@ double TAusdehnungBerechnung::berEMagNennVolumen(const TQuiranTools* tools, int 
         Vn = (Ve + Vv) * (pe + 1.0) / (pe - p0);
     konsole(tools, QStringLiteral("Volumen mit Drücken: Vn"), Vn);
 
+    const double ohneUntergrenze = Vn;
     if (waermeerzeugerNr >= 0 && gesamtIsPumpe)
         Vn = begrenzeDimensionBeiPumpeNachUnten(p0, gesamtErzeugerVolumen, Va, Vn);
+    if (anteile && !anpassen70p && Vn == ohneUntergrenze && Vn > 0.0)
+        *anteile = {Ve, Vv};
     if (anpassen70p)
         Vn = 0.7 * Vn;
     konsole(tools, QStringLiteral("Endgültiges Nennvolumen: Vn"), Vn);
@@ -327,8 +332,9 @@ void TAusdehnungBerechnung::berechneLoesung(bool withMAGBerechnung, bool berechn
         !einzelabsicherung && sprache && sprache->isSteuergefaessBeiDorviken();
     const double vBer = einzelabsicherung ? vAnl : vGes;
 
+    t_Wasseranteile anteile;
     const double vn = berEMagNennVolumen(tools, -1, vAnl, vGes, anpassen70p, pe, p0, antiF, tv, E,
-                                         berechnungsart, nT, false, Q, false, 0.0);
+                                         berechnungsart, nT, false, Q, false, 0.0, &anteile);
     const double nUhlmann = ausdehnungNachUhlmann(antiF);
     const double vnUhlmann = berVNUhlmann(vBer, nUhlmann, p0, pe);
 
@@ -352,15 +358,8 @@ void TAusdehnungBerechnung::berechneLoesung(bool withMAGBerechnung, bool berechn
     pflege.gesamt = [&] {
         TAuslegungsWerte w = gemeinsam;
         w.eMagNennVolumen_Vol = vn;
-        // The water the volume takes, split into the reserve (none in Switzerland, whose surcharge
-        // factor raises the expanding water instead) and the expansion.
-        if (istGroesser(pe, p0)) {
-            const double wasser = vn * (pe - p0) / (pe + 1.0);
-            w.vorlage_cVv = heizungRegion(tools) == SWITZERLAND
-                                ? 0.0
-                                : ermittleVolumenvorlage(E, tv, vGes, vAnl).Tatsaechlich;
-            w.ausdehnungsvolumen_cVe = wasser - w.vorlage_cVv;
-        }
+        w.ausdehnungsvolumen_cVe = anteile.ausdehnung;
+        w.vorlage_cVv = anteile.vorlage;
         w.vnUhlmann_cVnpa = vnUhlmann;
         // The water reserve and the filling pressure take the expansion at the plant's highest
         // temperature, as the nominal volume does: a vessel filled at the printed pressure then stays at
@@ -392,9 +391,12 @@ void TAusdehnungBerechnung::berechneLoesung(bool withMAGBerechnung, bool berechn
                 gesamtErzeugerVolumen += e->getInhalt();
         const TAusdehnungErzeugerElement* erzeuger = E->getErzeugerElement(i);
         TAuslegungsWerte w = gemeinsam;
-        w.eMagNennVolumen_Vol =
-            berEMagNennVolumen(tools, i, vAnl, vGes, anpassen70p, pe, p0, antiF, tv, E, berechnungsart, nT,
-                               false, erzeuger->getLeistung(), gesamtIsPumpe, gesamtErzeugerVolumen);
+        t_Wasseranteile anteileErzeuger;
+        w.eMagNennVolumen_Vol = berEMagNennVolumen(tools, i, vAnl, vGes, anpassen70p, pe, p0, antiF, tv, E,
+                                                   berechnungsart, nT, false, erzeuger->getLeistung(),
+                                                   gesamtIsPumpe, gesamtErzeugerVolumen, &anteileErzeuger);
+        w.ausdehnungsvolumen_cVe = anteileErzeuger.ausdehnung;
+        w.vorlage_cVv = anteileErzeuger.vorlage;
         w.ausdehnung_cN = T->ausdehnung();
         w.berechnungsvolumen_cV = anpassen70p ? vGes : erzeuger->getInhalt();
         w.membranschutz_TSB = erzeuger->eTSBArtikelnummer(psv, membranschutzNotwendig, membranschutz);

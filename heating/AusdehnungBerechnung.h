@@ -117,13 +117,20 @@ public:
     // What the whole plant's sizing was asked for and found no product for.
     QList<t_Fehlteil> fehlendeTeile() const override;
 
+    // The expansion volume and the water reserve a nominal volume is worked out from, in litres; both 0
+    // where the volume is not their product with the pressures' factor (a share of 70 %, a pump's floor).
+    struct t_Wasseranteile {
+        double ausdehnung = 0.0;
+        double vorlage = 0.0;
+    };
     // Nominal volume of the expansion vessel; waermeerzeugerNr -1 for the whole plant, i for generator i.
+    // anteile, where given, takes the water the volume comes from.
     static double berEMagNennVolumen(const TQuiranTools* tools, int waermeerzeugerNr, double anlagenVolumen,
                                      double gesamtVolumen, bool anpassen70p, double pe, double p0,
                                      double antiF, double vorlauf, const TAusdehnungErzeuger* erzeuger,
                                      t_enumBerechnungsart berechnungsart, double ausdehnung,
                                      bool landIsAustria, int swkiLeistung, bool gesamtIsPumpe,
-                                     double gesamtErzeugerVolumen);
+                                     double gesamtErzeugerVolumen, t_Wasseranteile* anteile = nullptr);
     static t_VolumenvorlageAusgabe ermittleVolumenvorlage(const TAusdehnungErzeuger* erzeuger, double vorlauf,
                                                           double gesamtVolumen, double anlagenVolumen);
     static double begrenzeDimensionBeiPumpeNachUnten(double p0, double gVolumen, double va, double vn);

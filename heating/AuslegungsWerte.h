@@ -26,33 +26,37 @@ inline constexpr qint8 KEINE_AUSWAHL = -1;
 // vessels take the plant's water into their usable share only.
 struct t_Nennvolumenherleitung {
     // What the part's own volume comes from: the expansion volume (in Switzerland with the surcharge
-    // factor on the water), the water reserve beside it (a solar plant's reserve and steam volume too),
-    // and the pressures as they enter, p0 and pe; a water heater's volume takes the safety valve's
-    // response pressure psv instead of pe. Litres and bar; psv 0 elsewhere.
+    // factor on the water), the water reserve beside it, a solar plant's steam volume, and the pressures
+    // as they enter, p0 and pe; a water heater's volume takes the safety valve's response pressure psv
+    // instead of pe. Litres in tenths as printed, and bar; 0 where a part gives none (psv elsewhere, the
+    // water of a project saved without it).
     double ausdehnungsvolumen = 0.0;
     double vorlage = 0.0;
+    double dampf = 0.0;
     double p0 = 0.0;
     double pe = 0.0;
     double psv = 0.0;
-    // The part's own volume, in whole litres.
+    // The part's own volume: as worked out where it stands alone, in tenths as printed where a share is
+    // added to it or it is set against the volume after Uhlmann.
     double ausAnlage = 0.0;
     // The water a vessel degasser needs and the nominal volume that water takes at the vessel's
-    // pressures; 0 without one.
+    // pressures (in tenths); 0 without one.
     double entgaserWasser = 0.0;
     double entgaserVolumen = 0.0;
     // The part's own volume with the degasser's, the sum that is set against the volume after Uhlmann.
     double mitEntgaser = 0.0;
-    // The volume after Uhlmann and the mean expansion of flow and return (%) it is worked out with; 0
-    // where the part has none.
+    // The volume after Uhlmann (in tenths) and the mean expansion of flow and return (%) it is worked out
+    // with; 0 where the part has none.
     double uhlmann = 0.0;
     double uhlmannAusdehnung = 0.0;
-    // A station: the plant's water and the usable share of the vessels; 0 for a vessel solution.
+    // A station: the plant's water (in tenths, the sum of its shares as printed) and the usable share of
+    // the vessels; 0 for a vessel solution.
     double wasser = 0.0;
     double nutzanteil = 0.0;
     // The Swiss surcharge factor on the plant's water; 0 elsewhere.
     double zuschlagsfaktor = 0.0;
-    // The required nominal volume. Every volume above is what the documents print, and each sum and
-    // quotient is taken from the printed figures, so that a reader comes to the same litre.
+    // The required nominal volume. Each sum and quotient is taken from its shares as printed, so that a
+    // reader adding the printed lines comes to the printed litre.
     double vnSoll = 0.0;
 
     bool uhlmannGilt() const { return uhlmann > mitEntgaser; }
@@ -104,8 +108,9 @@ struct TAuslegungsWerte {
     // A volume the vessel takes up beside the expansion (such as the steam volume of solar collectors);
     // it is taken from the water reserve.
     double wz_cWz = 0.0;
-    // The expansion volume and the water reserve (steam volume included) the part's own nominal volume
-    // was worked out from, in litres, for the documents to show the way to it.
+    // The expansion volume and the water reserve the part's own nominal volume was worked out from (with
+    // wz_cWz beside them), in litres, for the documents to show the way to it; 0 where the volume is no
+    // product of that water with the pressures.
     double ausdehnungsvolumen_cVe = 0.0;
     double vorlage_cVv = 0.0;
     // The water hardness in °dH.

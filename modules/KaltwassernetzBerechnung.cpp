@@ -130,8 +130,10 @@ TAuslegungsWerte TKaltwassernetzBerechnung::auslegungsWerteErzeuger(int i) const
     w.einsatz = EINSATZBEREICH_KALTWASSERNETZ;
     w.eMagNennVolumen_Vol = berEKkKmNennvolumen(true, inhalt, D->getAnlagenend(), D->getMindestbetrieb(),
                                                 ausdehnung, inputSystem->getWasservorlage());
-    w.ausdehnungsvolumen_cVe = inhalt * ausdehnung / 100.0;
-    w.vorlage_cVv = std::max(inhalt * inputSystem->getWasservorlage() / 100.0, 3.0);
+    if (w.eMagNennVolumen_Vol > 0.0) {
+        w.ausdehnungsvolumen_cVe = inhalt * ausdehnung / 100.0;
+        w.vorlage_cVv = std::max(inhalt * inputSystem->getWasservorlage() / 100.0, 3.0);
+    }
     uebernimmDruecke(w, *D, *A);
     w.ausdehnung_cN = ausdehnung;
     w.berechnungsvolumen_cV = inhalt;

@@ -174,8 +174,11 @@ TAuslegungsWerte TSchnellauslegungBerechnung::auslegungsWerte() const {
     TAuslegungsWerte w;
     w.auslegenFuer = SCHNELLAUSLEGUNG;
     w.einsatz = EINSATZBEREICH_HEIZUNGSANLAGE;
+    TAusdehnungBerechnung::t_Wasseranteile anteile;
     w.eMagNennVolumen_Vol = TAusdehnungBerechnung::berEMagNennVolumen(
-        tools, -1, V, V, false, pe, p0, 0.0, tMax, nullptr, EN12828, e, false, P, false, 0.0);
+        tools, -1, V, V, false, pe, p0, 0.0, tMax, nullptr, EN12828, e, false, P, false, 0.0, &anteile);
+    w.ausdehnungsvolumen_cVe = anteile.ausdehnung;
+    w.vorlage_cVv = anteile.vorlage;
     w.vnUhlmann_cVnpa = TAusdehnungBerechnung::berVNUhlmann(V, n, p0, pe);
     uebernimmDruecke(w, d, a);
     w.ausdehnung_cN = n;

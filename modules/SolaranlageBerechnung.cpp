@@ -119,10 +119,12 @@ TAuslegungsWerte TSolaranlageBerechnung::auslegungsWerte() const {
     w.auslegenFuer = SOLARANLAGE;
     w.einsatz = EINSATZBEREICH_SOLARANLAGE;
     w.eMagNennVolumen_Vol = nennvolumen();
-    // The reserve is what the expansion volume holds beside the fluid's expansion, the steam included.
-    w.ausdehnungsvolumen_cVe = V * inputTemperaturen->ausdehnung() / 100.0;
-    w.vorlage_cVv =
-        ausdehnungsvolumen(V, inputTemperaturen->ausdehnung()) - w.ausdehnungsvolumen_cVe + dampfvolumen();
+    // The reserve is what the expansion volume holds beside the fluid's expansion; the steam volume
+    // (wz) stands beside both.
+    if (w.eMagNennVolumen_Vol > 0.0) {
+        w.ausdehnungsvolumen_cVe = V * inputTemperaturen->ausdehnung() / 100.0;
+        w.vorlage_cVv = ausdehnungsvolumen(V, inputTemperaturen->ausdehnung()) - w.ausdehnungsvolumen_cVe;
+    }
     w.ansprechdruckSV_cP = d.getAnsprech();
     w.hoehe_h = inputAnforderungen->getHoehe();
     w.durchmesser_dm = inputAnforderungen->getDurchmesser();

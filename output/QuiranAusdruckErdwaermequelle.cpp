@@ -32,10 +32,11 @@ template <> void TAusdruckXML::baueListe(const TRecAusgabeErdwaermequelle& r) {
     addContent1(daten.line, {t(1507, "Static pressure"), n(r.statischerDruck, 1), barUe});
     addContent1(daten.line,
                 {t(648, "Min. supply pressure for circulation pump"), n(r.zulaufdruck, 1), barUe});
-    addContent1(daten.line,
-                {t(869, "Minimum operation-/precharge pressure"), n(r.mindestbetriebsdruck, 1), barUe});
+    addContent1(daten.line, {t(869, "Minimum operation-/precharge pressure"),
+                             n(r.mindestbetriebsdruck, druckStellen(r.mindestbetriebsdruck)), barUe});
     addContent1(daten.line, {t(242, "Safety valve opening pressure"), n(r.ansprechdruckSV, 1), barUe});
-    addContent1(daten.line, {t(1359, "Maximum system pressure"), n(r.anlagenenddruck, 1), barUe});
+    addContent1(daten.line, {t(1359, "Maximum system pressure"),
+                             n(r.anlagenenddruck, druckStellen(r.anlagenenddruck)), barUe});
     e.content1.append(daten);
 
     e.erzeuger.headline = abschnitt(t(3358, "Wärmepumpen"));

@@ -90,10 +90,11 @@ template <> void TAusdruckXML::baueBlatt(const t_Ausgabe_Heizungsanlage& r) {
     kennzeilenZeilen(h.content1, t_Kennzeilen().frostschutz(r.frostschutz));
     zeile(t(837, "Setpoint safety temperature limiter (-controller)"), QString(), n(r.stb, temperatur), grad);
     zeile(t(948, "Static pressure"), t(801, "pst"), n(r.statischerDruck, 1), barUe);
-    zeile(t(869, "Minimum operation-/precharge pressure"), t(2968, "po"), n(r.mindestbetriebsdruck, 1),
-          barUe);
+    zeile(t(869, "Minimum operation-/precharge pressure"), t(2968, "po"),
+          n(r.mindestbetriebsdruck, druckStellen(r.mindestbetriebsdruck)), barUe);
     zeile(t(242, "Safety valve opening pressure"), t(802, "psv"), n(r.ansprechdruckSV, 1), barUe);
-    zeile(t(1359, "Maximum system pressure"), t(2966, "pe"), n(r.anlagenenddruck, 1), barUe);
+    zeile(t(1359, "Maximum system pressure"), t(2966, "pe"),
+          n(r.anlagenenddruck, druckStellen(r.anlagenenddruck)), barUe);
     // A limiter that the solution does not need has no setting to print.
     const auto begrenzer = [&](const QString& label, double einstellung) {
         if (istGleich(einstellung, 0.0, QUIRAN_EPS))
@@ -137,7 +138,8 @@ template <> void TAusdruckXML::baueBlatt(const t_Ausgabe_Heizungsanlage& r) {
                               t(934, "SOLL"), n(r.haerteSOLL, 1), dh, urteil)});
         addContent2(h.content2, {QStringLiteral(" "), QString(), QString(), QString()});
     }
-    addContent2(h.content2, {t(741, "Expansion volume"), t(862, "Ve"), n(r.ausdehnungsvolumen, 0), liter});
+    addContent2(h.content2, {t(741, "Expansion volume"), t(862, "Ve"),
+                             n(r.ausdehnungsvolumen, literStellen(r.ausdehnungsvolumen)), liter});
     wasservorlageZeilen(h.content2, FForDS,
                         {r.wasservorlageGew.Prozent, r.wasservorlageGew.Tatsaechlich, r.wasservorlageEff,
                          r.wasservorlageInh, r.swkiFaktor});

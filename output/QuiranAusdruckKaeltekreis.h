@@ -29,9 +29,10 @@ template <class R> void TAusdruckXML::kaeltekreisZeilen2(TArrContent2& c, const 
     addContent2(
         c, {t(648, "Min. supply pressure for circulation pump"), t(804, "pz"), n(r.zulaufdruck, 1), barUe});
     addContent2(c, {t(869, "Minimum operation-/precharge pressure"), t(2968, "po"),
-                    n(r.mindestbetriebsdruck, 1), barUe});
+                    n(r.mindestbetriebsdruck, druckStellen(r.mindestbetriebsdruck)), barUe});
     addContent2(c, {t(242, "Safety valve opening pressure"), t(802, "psv"), n(r.ansprechdruckSV, 1), barUe});
-    addContent2(c, {t(1359, "Maximum system pressure"), t(2966, "pe"), n(r.anlagenenddruck, 1), barUe});
+    addContent2(c, {t(1359, "Maximum system pressure"), t(2966, "pe"),
+                    n(r.anlagenenddruck, druckStellen(r.anlagenenddruck)), barUe});
     addContent2(
         c, {QStringLiteral("%1 %2").arg(t(221, "Requirements regarding functioning"), r.anforderungenStr),
             QString(), QString(), QString()});

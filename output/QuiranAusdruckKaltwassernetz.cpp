@@ -62,7 +62,8 @@ template <> void TAusdruckXML::baueBlatt(const t_Ausgabe_Kaltwassernetz& r) {
     addContent2(c, {t(1519, "Other"), QString(), n(r.sonstiges, 0), liter});
     addContent2(
         c, {t(733, "System water content (incl. cooling machines)"), QString(), n(r.gesamtinhalt, 0), liter});
-    addContent2(c, {t(741, "Expansion volume"), QString(), n(r.ausdehnungsvolumen, 0), liter});
+    addContent2(c, {t(741, "Expansion volume"), QString(),
+                    n(r.ausdehnungsvolumen, literStellen(r.ausdehnungsvolumen)), liter});
     addContent2(c, {QStringLiteral(" "), QString(), QString(), QString()});
     wasservorlageZeilen(
         c, r.ds,

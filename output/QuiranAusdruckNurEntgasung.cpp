@@ -1,6 +1,7 @@
 // The printout content of degassing only.
 
 #include "output/QuiranAusdruckXML.h"
+#include "output/QuiranFeldstellen.h"
 
 #include "foundation/QuiranTools.h"
 
@@ -13,9 +14,11 @@ template <> void TAusdruckXML::baueListe(const t_Ausgabe_NurEntgasung& r) {
     daten.headline = abschnitt(t(851, "Data of the system to be deaerated"));
     addContent1(daten.line, {t(767, "Content hot water-heating system"), n(r.inhalt, 0), t(615, "Liter")});
     addContent1(daten.line, {t(1705, "Pressurization system"), r.druckhaltesystem}, {alUndefined, alLeft});
-    addContent1(daten.line, {t(1707, "Minimum operating pressure"), n(r.mindestbetriebsdruck, 1), barUe});
+    addContent1(daten.line, {t(1707, "Minimum operating pressure"),
+                             n(r.mindestbetriebsdruck, druckStellen(r.mindestbetriebsdruck)), barUe});
     addContent1(daten.line, {t(242, "Safety valve opening pressure"), n(r.ansprechdruckSV, 1), barUe});
-    addContent1(daten.line, {t(1359, "Maximum system pressure"), n(r.enddruck, 1), barUe});
+    addContent1(daten.line,
+                {t(1359, "Maximum system pressure"), n(r.enddruck, druckStellen(r.enddruck)), barUe});
     addLeerzeile(daten.line);
     addEinzelzeile(
         daten.line,
@@ -32,10 +35,11 @@ template <> void TAusdruckXML::baueBlatt(const t_Ausgabe_NurEntgasung& r) {
     addContent2(c,
                 {t(767, "Content hot water-heating system"), t(860, "Va"), n(r.inhalt, 0), t(615, "Liter")});
     addContent2(c, {t(1705, "Pressurization system"), QString(), r.druckhaltesystem, QString()});
-    addContent2(c,
-                {t(1707, "Minimum operating pressure"), t(798, "po"), n(r.mindestbetriebsdruck, 1), barUe});
+    addContent2(c, {t(1707, "Minimum operating pressure"), t(798, "po"),
+                    n(r.mindestbetriebsdruck, druckStellen(r.mindestbetriebsdruck)), barUe});
     addContent2(c, {t(242, "Safety valve opening pressure"), t(802, "psv"), n(r.ansprechdruckSV, 1), barUe});
-    addContent2(c, {t(1359, "Maximum system pressure"), t(2966, "pe"), n(r.enddruck, 1), barUe});
+    addContent2(c, {t(1359, "Maximum system pressure"), t(2966, "pe"),
+                    n(r.enddruck, druckStellen(r.enddruck)), barUe});
     addContent2(c, {QStringLiteral(" "), QString(), QString(), QString()});
     addContent2(
         c, {QStringLiteral("%1: %2").arg(t(221, "Requirements regarding functioning"), r.anforderungen)});

@@ -32,10 +32,11 @@ template <> void TAusdruckXML::baueListe(const t_Ausgabe_Solaranlage& r) {
     addContent1(daten.line, {t(864, "Evaporation temperature"), n(r.verdampfungstemp, 0), grad});
     // The row shows the vapour pressure: its label is that of the pressure, not of the temperature.
     addContent1(daten.line, {t(1636, "Verdampfungsdruck"), n(r.verdampfungsdruck, 1), barUe});
-    addContent1(daten.line,
-                {t(869, "Minimum operation-/precharge pressure"), n(r.mindestbetriebsdruck, 1), barUe});
+    addContent1(daten.line, {t(869, "Minimum operation-/precharge pressure"),
+                             n(r.mindestbetriebsdruck, druckStellen(r.mindestbetriebsdruck)), barUe});
     addContent1(daten.line, {t(243, "Safety valve opening pressure"), n(r.ansprechdruckSV, 1), barUe});
-    addContent1(daten.line, {t(231, "Installation end pressure"), n(r.enddruck, 1), barUe});
+    addContent1(daten.line,
+                {t(231, "Installation end pressure"), n(r.enddruck, druckStellen(r.enddruck)), barUe});
     kennzeilenZeilen(daten.line, t_Kennzeilen().behaelter(r.durchmesser, r.hoehe));
     s.content1.append(daten);
     s.content1.append(behaelternutzungAbschnitt(DRUCKSEITIG, QString()));
@@ -66,9 +67,10 @@ template <> void TAusdruckXML::baueBlatt(const t_Ausgabe_Solaranlage& r) {
     addContent2(c, {t(864, "Evaporation temperature"), t(840, "td"), n(r.verdampfungstemp, 0), grad});
     addContent2(c, {t(1636, "Verdampfungsdruck"), t(792, "pd"), n(r.verdampfungsdruck, 1), barUe});
     addContent2(c, {t(869, "Minimum operation-/precharge pressure"), t(2968, "po"),
-                    n(r.mindestbetriebsdruck, 1), barUe});
+                    n(r.mindestbetriebsdruck, druckStellen(r.mindestbetriebsdruck)), barUe});
     addContent2(c, {t(243, "Safety valve opening pressure"), t(802, "psv"), n(r.ansprechdruckSV, 1), barUe});
-    addContent2(c, {t(231, "Installation end pressure"), t(793, "pe"), n(r.enddruck, 1), barUe});
+    addContent2(c, {t(231, "Installation end pressure"), t(793, "pe"),
+                    n(r.enddruck, druckStellen(r.enddruck)), barUe});
     addContent2(
         c, {t(759, "System filling pressure (10°C filling temp.)"), t(795, "pF"), n(r.fuelldruck, 1), barUe});
     kennzeilenZeilen(c, t_Kennzeilen().behaelter(r.durchmesser, r.hoehe));

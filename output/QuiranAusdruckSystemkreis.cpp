@@ -1,6 +1,7 @@
 // The printout content of the separate system circuit.
 
 #include "output/QuiranAusdruckXML.h"
+#include "output/QuiranFeldstellen.h"
 
 #include "foundation/QuiranTools.h"
 
@@ -28,10 +29,11 @@ template <> void TAusdruckXML::baueListe(const t_Ausgabe_Systemkreis& r) {
     addContent1(daten.line, {t(838, "Setpoint safety thermostat"), n(r.stw, 1), grad});
     addUnterueberschrift(daten.line, t(2224, "Drücke"));
     addContent1(daten.line, {t(948, "Static pressure"), n(r.statischerDruck, 1), barUe});
-    addContent1(daten.line,
-                {t(869, "Minimum operation-/precharge pressure"), n(r.mindestbetriebsdruck, 1), barUe});
+    addContent1(daten.line, {t(869, "Minimum operation-/precharge pressure"),
+                             n(r.mindestbetriebsdruck, druckStellen(r.mindestbetriebsdruck)), barUe});
     addContent1(daten.line, {t(242, "Safety valve opening pressure"), n(r.ansprechdruckSV, 1), barUe});
-    addContent1(daten.line, {t(1359, "Maximum system pressure"), n(r.anlagenenddruck, 1), barUe});
+    addContent1(daten.line, {t(1359, "Maximum system pressure"),
+                             n(r.anlagenenddruck, druckStellen(r.anlagenenddruck)), barUe});
     addContent1(daten.line,
                 {t(759, "System filling pressure (10°C filling temp.)"), n(r.fuelldruck, 1), barUe});
     s.content1.append(daten);
@@ -67,9 +69,10 @@ template <> void TAusdruckXML::baueBlatt(const t_Ausgabe_Systemkreis& r) {
     addContent2(c, {t(838, "Setpoint safety thermostat"), QString(), n(r.stw, 1), grad});
     addContent2(c, {t(948, "Static pressure"), t(801, "pst"), n(r.statischerDruck, 1), barUe});
     addContent2(c, {t(869, "Minimum operation-/precharge pressure"), t(798, "po"),
-                    n(r.mindestbetriebsdruck, 1), barUe});
+                    n(r.mindestbetriebsdruck, druckStellen(r.mindestbetriebsdruck)), barUe});
     addContent2(c, {t(242, "Safety valve opening pressure"), t(802, "psv"), n(r.ansprechdruckSV, 1), barUe});
-    addContent2(c, {t(1359, "Maximum system pressure"), t(793, "pe"), n(r.anlagenenddruck, 1), barUe});
+    addContent2(c, {t(1359, "Maximum system pressure"), t(793, "pe"),
+                    n(r.anlagenenddruck, druckStellen(r.anlagenenddruck)), barUe});
     addContent2(
         c, {t(759, "System filling pressure (10°C filling temp.)"), t(795, "pF"), n(r.fuelldruck, 1), barUe});
     addContent2(c, leer);

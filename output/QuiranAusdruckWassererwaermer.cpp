@@ -1,6 +1,7 @@
 // The printout content of the water heater.
 
 #include "output/QuiranAusdruckXML.h"
+#include "output/QuiranFeldstellen.h"
 
 #include "foundation/QuiranTools.h"
 
@@ -17,7 +18,8 @@ template <> void TAusdruckXML::baueListe(const t_Ausgabe_Wassererwaermer& r) {
     addContent1(daten.line, {t(647, "min. water temperature in buffer tank"), n(r.minTemperatur, 0), grad});
     addContent1(daten.line,
                 {t(831, "Pressure at rest (e.g. after the pressure reducer)"), n(r.ruhedruck, 1), barUe});
-    addContent1(daten.line, {t(623, "DEV - W precharge pressure"), n(r.vordruck, 1), barUe});
+    addContent1(daten.line,
+                {t(623, "DEV - W precharge pressure"), n(r.vordruck, druckStellen(r.vordruck)), barUe});
     addContent1(daten.line, {t(242, "Safety valve opening pressure"), n(r.ansprechdruckSV, 1), barUe});
     addContent1(daten.line, {t(942, "Peak flow"), n(r.spitzenvolumenstrom, 1), t(2307, "m³/h")});
     const t_Kennzeilen groesse = t_Kennzeilen().behaelter(r.durchmesserMax, r.aufstellhoeheMax);

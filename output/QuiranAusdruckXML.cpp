@@ -2,6 +2,7 @@
 // the choice of the part's builder. The builders of the parts live in QuiranAusdruck*.cpp.
 
 #include "output/QuiranAusdruckXML.h"
+#include "output/QuiranFeldstellen.h"
 
 #include "foundation/QuiranSpracheinstellungen.h"
 #include "foundation/QuiranTools.h"
@@ -357,10 +358,10 @@ void TAusdruckXML::gefaessZeilen(TArrContent1& rows, const QString& grundgefaess
         return;
     }
     const QString bar = t(291, "bar");
-    addContent1(rows, {t(1415, "Vordruck"), n(p.vordruck, 1), bar});
+    addContent1(rows, {t(1415, "Vordruck"), n(p.vordruck, druckStellen(p.vordruck)), bar});
     if (p.fuelldruck)
         addContent1(rows, {t(3067, "Filling pressure"), n(*p.fuelldruck, 1), bar});
-    addContent1(rows, {t(1510, "Enddruck"), n(p.enddruck, 1), bar});
+    addContent1(rows, {t(1510, "Enddruck"), n(p.enddruck, druckStellen(p.enddruck)), bar});
 }
 
 void TAusdruckXML::groessenZeilen(TArrContent1& rows, double hoehe, double durchmesser) const {
@@ -394,9 +395,10 @@ TRecElements1 TAusdruckXML::vorgabenAbschnitt(const t_Vorgaben& v) const {
     addUnterueberschrift(rows, t(2224, "Drücke"));
     addContent1(rows, {t(948, "statischer Druck"), n(p.statisch, 1), barUe});
     addContent1(rows, {t(2578, "Min. Zulaufdruck für Umwälzpumpe(n)"), n(p.zulauf, 1), barUe});
-    addContent1(rows, {t(651, "Mindestbetriebsdruck"), n(p.mindestbetrieb, 1), barUe});
+    addContent1(rows,
+                {t(651, "Mindestbetriebsdruck"), n(p.mindestbetrieb, druckStellen(p.mindestbetrieb)), barUe});
     addContent1(rows, {t(242, "Ansprechdruck Sicherheitsventil"), n(p.ansprechSV, 1), barUe});
-    addContent1(rows, {t(231, "Installation end pressure"), n(p.enddruck, 1), barUe});
+    addContent1(rows, {t(231, "Installation end pressure"), n(p.enddruck, druckStellen(p.enddruck)), barUe});
     return vorgaben;
 }
 
@@ -492,12 +494,12 @@ void TAusdruckXML::wasservorlageZeilen(TArrContent2& rows, bool ds, const t_Wass
         addContent2(rows, {t(870, "Water reserve"), QString(), n(w.prozent, 1), t(2846, "%")});
     if (ds) {
         if (!w.swkiFaktor)
-            addContent2(rows, {QString(), oder, n(w.liter, 0), liter});
+            addContent2(rows, {QString(), oder, n(w.liter, literStellen(w.liter)), liter});
         return;
     }
     if (!w.swkiFaktor)
         addContent2(rows, {QStringLiteral("     %1").arg(t(746, "DIN 4807: mind. 0,5 % oder 3 Liter")), oder,
-                           n(w.liter, 0), liter});
+                           n(w.liter, literStellen(w.liter)), liter});
     addContent2(rows, {t(878, "Real water reserve"), QString(), n(w.eff, 1), t(2846, "%")});
     addContent2(rows, {QString(), oder, n(w.inhalt, 0), liter});
 }

@@ -27,9 +27,11 @@ t_Kennzeilen kennzeilen(const t_Ausgabe_Heizungsanlage& r) {
               {2883, "tSTB"})
         .symbolNurInUebersicht()
         .zahl({948, "Static pressure"}, r.statischerDruck, 1, bar, {801, "pst"})
-        .zahl({869, "Minimum operation-/precharge pressure"}, r.mindestbetriebsdruck, 1, bar, {2968, "po"})
+        .zahl({869, "Minimum operation-/precharge pressure"}, r.mindestbetriebsdruck,
+              druckStellen(r.mindestbetriebsdruck), bar, {2968, "po"})
         .zahl({242, "Safety valve opening pressure"}, r.ansprechdruckSV, 1, bar, {802, "psv"})
-        .zahl({1359, "Maximum system pressure"}, r.anlagenenddruck, 1, bar, {2966, "pe"});
+        .zahl({1359, "Maximum system pressure"}, r.anlagenenddruck, druckStellen(r.anlagenenddruck), bar,
+              {2966, "pe"});
     // A limiter that the solution does not need has no setting to show.
     const auto begrenzer = [&](t_TextId label, double einstellung) {
         if (istGleich(einstellung, 0.0, QUIRAN_EPS))

@@ -12,6 +12,8 @@
 #include "modules/WaermeuebertragerMeldungen.h"
 #include "output/QuiranKennzeilen.h"
 
+#include "output/QuiranFeldstellen.h"
+
 #include <QRegularExpression>
 
 #include <algorithm>
@@ -45,10 +47,10 @@ QString stationshinweis(const TQuiranBLL& texte, const QLocale& locale,
     return QStringLiteral("%1 %2 %3 %4 %5")
         .arg(
             texte.getLocalizedString(760, QStringLiteral("Supply pressure of the mains is")),
-            zahlGerundet(netz->versorgung, 1, locale),
+            zahlGerundet(netz->versorgung, druckStellen(netz->versorgung), locale),
             texte.getLocalizedString(
                 761, QStringLiteral("bar (ü). The actual cut off pressure when using a pressure booster is")),
-            zahlGerundet(netz->ausschalt, 1, locale),
+            zahlGerundet(netz->ausschalt, druckStellen(netz->ausschalt), locale),
             texte.getLocalizedString(762,
                                      QStringLiteral("bar(ü). Die Ausdehnungsgefäße der Druckhaltestation "
                                                     "dürfen vor der Inbetriebnahme nicht mit Wasser "
@@ -169,63 +171,60 @@ QString datenblattTitel(const QString& ueberschrift, const QString& bezeichnung)
     return typ.isEmpty() ? ueberschrift : QStringLiteral("%1 %2").arg(ueberschrift, typ);
 }
 
-namespace {
-
-// The decimals a pressure enters the volume with: a pressure set off the tenths' step shows its
-// hundredths (or thousandths), so that the volume worked out from the printed figure is the printed one.
-int druckstellen(double druck) {
-    for (int stellen = 1; stellen < 3; ++stellen) {
-        const double skala = std::pow(10.0, stellen);
-        if (std::abs(druck * skala - std::round(druck * skala)) < 1e-6)
-            return stellen;
-    }
-    return 3;
-}
-
-} // namespace
-
 t_Kennzeilen nennvolumenKennzeilen(const t_Nennvolumenherleitung& h) {
     const t_TextId liter{615, "Liter"};
     const t_TextId prozent{2846, "%"};
     const t_TextId bar{291, "bar(ü)"};
     t_Kennzeilen k;
-    // The plant's water as it enters: its expansion and the reserve beside it, in tenths of a litre.
+    // The plant's water as it enters: its expansion, the reserve and the steam volume beside it, in tenths
+    // of a litre.
     const auto wasserzeilen = [&] {
         if (h.ausdehnungsvolumen > 0.0)
-            k.zahl({741, "Ausdehnungsvolumen"}, h.ausdehnungsvolumen, 1, liter, {862, "Ve"});
+            k.zahl({741, "Ausdehnungsvolumen"}, h.ausdehnungsvolumen, literStellen(h.ausdehnungsvolumen),
+                   liter, {862, "Ve"});
         if (h.vorlage > 0.0)
-            k.zahl({870, "Wasservorlage"}, h.vorlage, 1, liter, {3188, "Vv"});
+            k.zahl({870, "Wasservorlage"}, h.vorlage, literStellen(h.vorlage), liter, {3188, "Vv"});
+        if (h.dampf > 0.0)
+            k.zahl({11740, "Dampfvolumen der Kollektoren"}, h.dampf, literStellen(h.dampf), liter);
     };
     if (h.nutzanteil > 0.0) {
         wasserzeilen();
-        k.zahl({1012, "VWasser"}, h.wasser, 1, liter)
+        k.zahl({1012, "VWasser"}, h.wasser, literStellen(h.wasser), liter)
             .zahl({11706, "Nutzbarer Anteil der Gefäße"}, h.nutzanteil * 100.0, 0, prozent);
     } else if (h.ausAnlage > 0.0) {
         const bool mitEntgaser = h.entgaserVolumen > 0.0;
         const bool mitUhlmann = h.uhlmann > 0.0;
-        const bool herleitung = h.ausdehnungsvolumen > 0.0;
-        if (herleitung || mitEntgaser) {
+        // The plant's own volume from its water and the pressures' factor, where the sizing kept its water.
+        if (h.ausdehnungsvolumen > 0.0) {
             wasserzeilen();
-            k.zahl({869, "Mindestbetriebs-/Vordruck"}, h.p0, druckstellen(h.p0), bar, {2968, "po"});
-            // A water heater's vessel is sized from the safety valve's response pressure.
+            // A water heater's vessel is sized from its pre-pressure and the safety valve's response
+            // pressure.
             if (h.psv > 0.0)
-                k.zahl({242, "Ansprechdruck Sicherheitsventil"}, h.psv, druckstellen(h.psv), bar,
-                       {802, "psv"});
+                k.zahl({869, "Mindestbetriebs-/Vordruck"}, h.p0, druckStellen(h.p0), bar, {2968, "po"})
+                    .zahl({242, "Ansprechdruck Sicherheitsventil"}, h.psv, druckStellen(h.psv), bar,
+                          {802, "psv"});
             else
-                k.zahl({1359, "Anlagenenddruck"}, h.pe, druckstellen(h.pe), bar, {2966, "pe"});
+                k.zahl({651, "Mindestbetriebsdruck"}, h.p0, druckStellen(h.p0), bar, {2968, "po"})
+                    .zahl({1359, "Anlagenenddruck"}, h.pe, druckStellen(h.pe), bar, {2966, "pe"});
+        } else if (mitEntgaser) {
+            k.zahl({651, "Mindestbetriebsdruck"}, h.p0, druckStellen(h.p0), bar, {2968, "po"})
+                .zahl({1359, "Anlagenenddruck"}, h.pe, druckStellen(h.pe), bar, {2966, "pe"});
         }
-        // Without a second volume the plant's own is the required one, which the last row names.
+        // Without a second volume the plant's own is the required one, which the last row names. Where a
+        // share is added or a volume set against it, the volumes stand in the tenths they are taken in.
         if (mitEntgaser || mitUhlmann)
-            k.zahl({11700, "Nennvolumen der Anlage"}, h.ausAnlage, 0, liter);
+            k.zahl({11700, "Nennvolumen der Anlage"}, h.ausAnlage, literStellen(h.ausAnlage), liter);
         if (mitEntgaser)
             k.zahl({11701, "Wasser für die Entgasung im Gefäß"}, h.entgaserWasser, 0, liter)
-                .zahl({11702, "Zuschlag für die Entgasung im Gefäß"}, h.entgaserVolumen, 0, liter)
-                .zahl({11708, "Nennvolumen mit der Entgasung im Gefäß"}, h.mitEntgaser, 0, liter);
+                .zahl({11702, "Zuschlag für die Entgasung im Gefäß"}, h.entgaserVolumen,
+                      literStellen(h.entgaserVolumen), liter)
+                .zahl({11708, "Nennvolumen mit der Entgasung im Gefäß"}, h.mitEntgaser,
+                      literStellen(h.mitEntgaser), liter);
         if (mitUhlmann) {
-            // Two decimals: the volume follows the expansion in proportion, and one decimal would move it by
-            // several litres.
-            k.zahl({11703, "Ausdehnung nach Uhlmann"}, h.uhlmannAusdehnung, 2, prozent)
-                .zahl({11704, "Nennvolumen nach Uhlmann"}, h.uhlmann, 0, liter);
+            // Three decimals: the volume follows the expansion in proportion, and fewer would move it by
+            // litres in a large plant.
+            k.zahl({11703, "Ausdehnung nach Uhlmann"}, h.uhlmannAusdehnung, 3, prozent)
+                .zahl({11704, "Nennvolumen nach Uhlmann"}, h.uhlmann, literStellen(h.uhlmann), liter);
             // The rule is told where it decides: where the plant's own volume is the larger, it stands.
             if (h.uhlmannGilt())
                 k.text({11705, "Es gilt das größere Nennvolumen."}, QString());

@@ -19,7 +19,7 @@ t_Kennzeilen kennzeilen(const t_Ausgabe_Kaltwassernetz& r) {
         .zahl({1520, "Buffer tank"}, r.pufferspeicher, 0, liter)
         .zahl({1519, "Other"}, r.sonstiges, 0, liter)
         .zahl({733, "System water content (incl. cooling machines)"}, r.gesamtinhalt, 0, liter)
-        .zahl({741, "Expansion volume"}, r.ausdehnungsvolumen, 0, liter);
+        .zahl({741, "Expansion volume"}, r.ausdehnungsvolumen, literStellen(r.ausdehnungsvolumen), liter);
     return k;
 }
 

@@ -2,6 +2,7 @@
 
 #include "output/QuiranAusdruckXML.h"
 #include "output/QuiranAusgabeHilfen.h"
+#include "output/QuiranFeldstellen.h"
 #include "output/QuiranMainKurzuebersicht.h"
 #include "output/QuiranTextausgabe.h"
 
@@ -12,9 +13,10 @@ t_Kennzeilen kennzeilen(const t_Ausgabe_NurEntgasung& r) {
     return t_Kennzeilen()
         .zahl({767, "Content hot water-heating system"}, r.inhalt, 0, {615, "Liter"}, {860, "Va"})
         .text({1705, "Druckhaltesystem"}, r.druckhaltesystem)
-        .zahl({1707, "Minimum operating pressure"}, r.mindestbetriebsdruck, 1, bar, {798, "po"})
+        .zahl({1707, "Minimum operating pressure"}, r.mindestbetriebsdruck,
+              druckStellen(r.mindestbetriebsdruck), bar, {798, "po"})
         .zahl({242, "Safety valve opening pressure"}, r.ansprechdruckSV, 1, bar, {802, "psv"})
-        .zahl({1359, "Maximum system pressure"}, r.enddruck, 1, bar, {2966, "pe"})
+        .zahl({1359, "Maximum system pressure"}, r.enddruck, druckStellen(r.enddruck), bar, {2966, "pe"})
         .leerzeile()
         .text({1710, "Anforderung:"}, r.anforderungen);
 }

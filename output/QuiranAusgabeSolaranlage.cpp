@@ -30,9 +30,10 @@ t_Kennzeilen kennzeilen(const t_Ausgabe_Solaranlage& r) {
         .zahl({1635, "Static pressure"}, r.statischerDruck, 1, bar, {801, "pst"})
         .zahl({864, "Evaporation temperature"}, r.verdampfungstemp, 0, grad, {840, "td"})
         .zahl({1636, "Evaporation pressure"}, r.verdampfungsdruck, 1, bar, {792, "pd"})
-        .zahl({869, "Minimum operation-/precharge pressure"}, r.mindestbetriebsdruck, 1, bar, {2968, "po"})
+        .zahl({869, "Minimum operation-/precharge pressure"}, r.mindestbetriebsdruck,
+              druckStellen(r.mindestbetriebsdruck), bar, {2968, "po"})
         .zahl({243, "Safety valve opening pressure"}, r.ansprechdruckSV, 1, bar, {802, "psv"})
-        .zahl({231, "Installation end pressure"}, r.enddruck, 1, bar, {793, "pe"})
+        .zahl({231, "Installation end pressure"}, r.enddruck, druckStellen(r.enddruck), bar, {793, "pe"})
         .zahl({759, "System filling pressure (10°C filling temp.)"}, r.fuelldruck, 1, bar, {795, "pF"})
         .leerzeile()
         .behaelter(r.durchmesser, r.hoehe);

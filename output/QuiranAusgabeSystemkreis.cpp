@@ -2,6 +2,7 @@
 
 #include "output/QuiranAusdruckXML.h"
 #include "output/QuiranAusgabeHilfen.h"
+#include "output/QuiranFeldstellen.h"
 #include "output/QuiranMainKurzuebersicht.h"
 #include "output/QuiranTextausgabe.h"
 
@@ -22,9 +23,11 @@ t_Kennzeilen kennzeilen(const t_Ausgabe_Systemkreis& r) {
         .zahl({838, "Setpoint safety thermostat"}, r.stw, 1, grad)
         .absatz()
         .zahl({948, "Static pressure"}, r.statischerDruck, 1, bar, {801, "pst"})
-        .zahl({869, "Minimum operation-/precharge pressure"}, r.mindestbetriebsdruck, 1, bar, {798, "po"})
+        .zahl({869, "Minimum operation-/precharge pressure"}, r.mindestbetriebsdruck,
+              druckStellen(r.mindestbetriebsdruck), bar, {798, "po"})
         .zahl({242, "Safety valve opening pressure"}, r.ansprechdruckSV, 1, bar, {802, "psv"})
-        .zahl({1359, "Maximum system pressure"}, r.anlagenenddruck, 1, bar, {793, "pe"})
+        .zahl({1359, "Maximum system pressure"}, r.anlagenenddruck, druckStellen(r.anlagenenddruck), bar,
+              {793, "pe"})
         .zahl({759, "System filling pressure (10°C filling temp.)"}, r.fuelldruck, 1, bar, {795, "pF"})
         .absatz()
         .behaelter(r.durchmesserMax, r.aufstellhoeheMax);

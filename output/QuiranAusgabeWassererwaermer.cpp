@@ -3,6 +3,7 @@
 
 #include "output/QuiranAusdruckXML.h"
 #include "output/QuiranAusgabeHilfen.h"
+#include "output/QuiranFeldstellen.h"
 #include "output/QuiranMainKurzuebersicht.h"
 #include "output/QuiranTextausgabe.h"
 
@@ -16,7 +17,7 @@ t_Kennzeilen wassererwaermerKennzeilen(const t_Ausgabe_Wassererwaermer& r) {
         .zahl({647, "min. water temperature in buffer tank"}, r.minTemperatur, 0, grad, {843, "tkw"})
         .zahl({1338, "Expansion"}, r.ausdehnungsfaktor, 1, {2846, "%"}, {785, "n"})
         .zahl({831, "Pressure at rest (e.g. after the pressure reducer)"}, r.ruhedruck, 1, bar, {790, "pa"})
-        .zahl({623, "DEV - W precharge pressure"}, r.vordruck, 1, bar, {798, "po"})
+        .zahl({623, "DEV - W precharge pressure"}, r.vordruck, druckStellen(r.vordruck), bar, {798, "po"})
         .zahl({242, "Safety valve opening pressure"}, r.ansprechdruckSV, 1, bar, {802, "psv"})
         .zahl({942, "Peak flow"}, r.spitzenvolumenstrom, 1, {2307, "m³/h"}, {873, "Vs"})
         .leerzeile()

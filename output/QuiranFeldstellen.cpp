@@ -7,6 +7,8 @@
 #include "modules/KaltwassernetzTemperaturen.h"
 #include "modules/SolaranlageSystem.h"
 
+#include <cmath>
+
 int feldStellen(const t_Eingabewert& feld) {
     return feld.eingabeStellen();
 }
@@ -30,4 +32,18 @@ int kollektorflaecheStellen() {
 
 int puffervolumenStellen() {
     return feldStellen(TDruckerhoehungEingabe::eingabewerte().wert(XmlDruckerhoehung::bevorratungsmenge));
+}
+
+int druckStellen(double druck) {
+    for (int stellen = 1; stellen < 3; ++stellen) {
+        const double skala = std::pow(10.0, stellen);
+        if (std::abs(druck * skala - std::round(druck * skala)) < 1e-6)
+            return stellen;
+    }
+    return 3;
+}
+
+int literStellen(double liter) {
+    const double zehntel = std::round(liter * 10.0);
+    return std::fmod(zehntel, 10.0) == 0.0 ? 0 : 1;
 }

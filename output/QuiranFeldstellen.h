@@ -22,3 +22,10 @@ int waermepumpenLeistungStellen();
 int kollektorflaecheStellen();
 // The buffer volume a pressure booster is sized from.
 int puffervolumenStellen();
+// A pressure's decimals: one, or as many as it has up to three where a rule sets it off the tenths' step
+// (a minimum pressure above the vapour pressure, a Swiss final pressure of psv / 1.3), so that a volume
+// worked out from the printed figure is the printed one.
+int druckStellen(double druck);
+// A volume the documents give in tenths of a litre: none where its tenths are 0, so that "3 Liter" of a rule
+// and the 3 litres that enter by it have one form.
+int literStellen(double liter);

@@ -7,6 +7,7 @@
 #include "foundation/QuiranEingabewert.h"
 #include "foundation/QuiranEinheiten.h"
 #include "foundation/QuiranXmlKonstanten.h"
+#include "output/QuiranFeldstellen.h"
 
 #include <QList>
 #include <QString>
@@ -142,9 +143,11 @@ template <class R> t_Kennzeilen kaeltekreisKennzeilen(const R& r, int temperatur
         .frostschutz(r.frostschutz)
         .zahl({1507, "Static pressure"}, r.statischerDruck, 1, bar, {801, "pst"})
         .zahl({648, "Min. supply pressure for circulation pump"}, r.zulaufdruck, 1, bar, {804, "pz"})
-        .zahl({869, "Minimum operation-/precharge pressure"}, r.mindestbetriebsdruck, 1, bar, {2968, "po"})
+        .zahl({869, "Minimum operation-/precharge pressure"}, r.mindestbetriebsdruck,
+              druckStellen(r.mindestbetriebsdruck), bar, {2968, "po"})
         .zahl({242, "Safety valve opening pressure"}, r.ansprechdruckSV, 1, bar, {802, "psv"})
-        .zahl({1359, "Maximum system pressure"}, r.anlagenenddruck, 1, bar, {2966, "pe"})
+        .zahl({1359, "Maximum system pressure"}, r.anlagenenddruck, druckStellen(r.anlagenenddruck), bar,
+              {2966, "pe"})
         .anforderung({221, "Requirements regarding functioning"}, r.anforderungenStr)
         .behaelter(r.durchmesserMax, r.aufstellhoeheMax)
         .leerzeile();

@@ -172,7 +172,7 @@ void TKurzuebersichtZeilen::fuegeWasservorlageHinzu(const t_AusgabeWasservorlage
         fuegeZeileHinzu(t(SWKI_ZUSCHLAGSFAKTOR), n(*w.swkiFaktor, 1), QString(), QString());
     } else {
         fuegeZeileHinzu(t(877, "Selected water reserve"), n(w.gewProzent, 1), prozent, t(3188, "Vv"));
-        fuegeZeileHinzu(EINRUECKUNG + oder, n(w.gewLiter, 0), liter, QString());
+        fuegeZeileHinzu(EINRUECKUNG + oder, n(w.gewLiter, literStellen(w.gewLiter)), liter, QString());
     }
     if (w.nurGewaehlte)
         return;

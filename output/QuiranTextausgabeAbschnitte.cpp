@@ -325,7 +325,7 @@ void TTextabschnitt::schreibeWasservorlage(t_ArrQuiranTxtContent& zeilen,
         fuegeZeileHinzu(zeilen, t(SWKI_ZUSCHLAGSFAKTOR), n(*w.swkiFaktor, 1), QString());
     } else {
         fuegeZeileHinzu(zeilen, t(877, "Selected water reserve"), n(w.gewProzent, 1, prozent), t(3188, "Vv"));
-        fuegeZeileHinzu(zeilen, QString(), n(w.gewLiter, 0, liter), oder);
+        fuegeZeileHinzu(zeilen, QString(), n(w.gewLiter, literStellen(w.gewLiter), liter), oder);
     }
     if (w.nurGewaehlte)
         return;

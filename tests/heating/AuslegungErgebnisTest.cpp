@@ -123,18 +123,20 @@ TEST_F(AuslegungErgebnis, TheRequiredVolumeFollowsFromTheFiguresOfItsDerivation)
         P::MAGs(*a) = {gefaess(7, 150.0, 2)};
         P::magWahl(*a) = 0;
         const t_Nennvolumenherleitung h = a->nennvolumenHerleitung(false);
-        EXPECT_DOUBLE_EQ(h.vnSoll, f.vnSoll);
+        // The volume after Uhlmann follows its expansion as printed, which moves it by a tenth at most.
+        EXPECT_NEAR(h.vnSoll, f.vnSoll, f.vnpa > 0.0 ? 0.1 : 0.0);
         EXPECT_DOUBLE_EQ(h.vnSoll, a->magVnSoll());
         EXPECT_DOUBLE_EQ(h.vnSoll, std::max(h.ausAnlage + h.entgaserVolumen, h.uhlmann));
-        EXPECT_DOUBLE_EQ(h.mitEntgaser, h.ausAnlage + h.entgaserVolumen);
+        // The sum is set against the volume after Uhlmann; the plant's own volume alone needs none.
+        EXPECT_DOUBLE_EQ(h.mitEntgaser, f.entgaser || f.vnpa > 0.0 ? h.ausAnlage + h.entgaserVolumen : 0.0);
         EXPECT_DOUBLE_EQ(h.entgaserWasser, f.entgaser ? 5.0 : 0.0);
         EXPECT_DOUBLE_EQ(h.entgaserVolumen, f.entgaser ? 10.0 : 0.0);
         EXPECT_EQ(h.uhlmannGilt(), f.vnpa > f.vnSoll - 1e-9 && f.vnpa > 0.0);
         if (f.vnpa > 0.0) {
-            // The expansion is printed in hundredths, and the volume follows the printed one to the litre.
+            // The expansion is printed in thousandths, and the volume follows the printed one to the tenth.
             EXPECT_NEAR(TAusdehnungBerechnung::berVNUhlmann(1000.0, h.uhlmannAusdehnung, 1.0, 3.0), h.uhlmann,
-                        0.5);
-            EXPECT_NEAR(h.uhlmann, f.vnpa, f.vnpa * 0.005 / h.uhlmannAusdehnung + 0.5);
+                        0.05 + 1e-9);
+            EXPECT_NEAR(h.uhlmann, f.vnpa, f.vnpa * 0.0005 / h.uhlmannAusdehnung + 0.05);
         }
         EXPECT_DOUBLE_EQ(h.nutzanteil, 0.0);
         // Two vessels of 150 litres hold 300 * 2 / 4 = 150 litres: half their volume, whatever was required.

@@ -7,7 +7,9 @@
 #include "foundation/whandle.h"
 #include "heating/AusdehnungAuslegung.h"
 #include "heating/AusdehnungBerechnung.h"
+#include "heating/AusdehnungDruecke.h"
 #include "heating/AusdehnungErgebnisPartner.h"
+#include "heating/AusdehnungTemperaturen.h"
 #include "modules/KaltwassernetzBerechnung.h"
 #include "modules/WaermeuebertragerBerechnung.h"
 #include "output/wndQuiranMainKurzuebersicht.h"
@@ -164,12 +166,16 @@ QList<t_Groesse> groessenMitEinheit(const QStringList& zeilen, const QString& sp
 // The figures a document writes in two forms: a figure with a unit and, with the same unit, the same figure
 // with fewer decimals ("105,21 kPa" and "105,2 kPa"), or a whole figure beside itself with zeros after the
 // decimal ("385 Liter" and "385,0 Liter", "70 °C" and "70,0 °C"), each pair once. A whole figure beside a
-// decimal one that rounds to it ("3 bar", "2,5 bar") is most often another figure.
+// decimal one that rounds to it ("3 bar", "2,5 bar") is most often another figure, and so is a pressure of
+// one decimal beside one the documents give off the tenths' step with all its decimals wherever it stands
+// (a filling pressure of 2,3 bar beside a Swiss final pressure of 2,308 bar).
 QStringList zweiFormen(const QList<t_Groesse>& groessen) {
     QStringList res;
     for (const t_Groesse& kurz : groessen)
         for (const t_Groesse& lang : groessen) {
             if (kurz.einheit != lang.einheit || lang.stellen <= kurz.stellen)
+                continue;
+            if (kurz.einheit.startsWith(QLatin1String("bar")) && kurz.stellen == 1)
                 continue;
             const double faktor = std::pow(10.0, kurz.stellen);
             const bool gerundet = std::abs(std::round(lang.wert * faktor) / faktor - kurz.wert) < 1e-9;
@@ -218,6 +224,7 @@ TEST(ZweiFormen, AFigureWithFewerDecimalsBesideItselfWithTheSameUnit) {
         {{"Druckverlust|IST|105,2|kPa", "Druckverlust|IST|105,3|kPa"}, "de", {}},
         {{"Wasserinhalt 6 Liter", "Vv 5,7 Liter"}, "de", {}},
         {{"Ansprechdruck 3 bar", "Anlagenenddruck 2,5 bar"}, "de", {}},
+        {{"Fülldruck 2,3 bar(ü)", "Anlagenenddruck pe 2,308 bar(ü)"}, "de", {}},
         {{"Flächenüberschuss", "%", "-67,3", "Flächenüberschuss -67,3 % statt mindestens 0 %"}, "de", {}},
     };
     for (const auto& f : faelle)
@@ -554,14 +561,16 @@ TEST_F(DokumentRundgang, ASwissHeatingPlantGivesTheSwkiSurchargeInPlaceOfAWaterR
                 EXPECT_EQ(mitFaktor.match(text).hasMatch(),
                           mitVorlage.contains(schluessel) || d.name == QLatin1String("printout, data list"))
                     << text.toStdString();
-                EXPECT_EQ(zeilenMit(s.tatsaechlich), gefaess && mitVorlage.contains(schluessel))
+                // The data list gives the chosen reserve only where it enters the required volume.
+                EXPECT_EQ(zeilenMit(s.tatsaechlich), gefaess && mitVorlage.contains(schluessel) &&
+                                                         d.name != QLatin1String("printout, data list"))
                     << text.toStdString();
             }
         }
     }
-    // The printouts' data sheet, the reports and the overview give the reserve in every language; the Swiss
-    // plant is seen with a station and with a vessel.
-    EXPECT_EQ(mitVorlage.size(), 3 * 5);
+    // The printouts' data sheet and data list, the reports and the overview give the reserve in every
+    // language; the Swiss plant is seen with a station and with a vessel.
+    EXPECT_EQ(mitVorlage.size(), 3 * 6);
     EXPECT_EQ(gefaesse, (QList<bool>{true, false, true}));
 }
 
@@ -741,39 +750,58 @@ TEST_F(DokumentRundgang, TheRequiredVolumeFollowsFromTheFiguresTheDocumentsPrint
 namespace {
 
 // The heating plant of the project at 105 / 95 °C with a vessel solution: its minimum pressure follows
-// the evaporation off the tenths' step.
+// the evaporation off the tenths' step of its field.
 void heizungHeissMitGefaess(TQuiranTools* tools) {
     TAusdehnungBerechnung* m = tools->getHeizungsanlage();
     ASSERT_TRUE(m);
     m->getTemperaturen()->setVorlauf(105.0, false);
-    m->getTemperaturen()->setRuecklauf(95.0, false);
+    m->getTemperaturen()->setRuecklauf(70.0, false);
     heizungMitGefaess(tools);
+    ASSERT_GT(std::abs(m->getDruecke()->getMindestbetrieb() * 10.0 -
+                       std::round(m->getDruecke()->getMindestbetrieb() * 10.0)),
+              1e-6);
+}
+
+// The chilled-water network of the project with the vessel solution in place of its station.
+void kaltwasserMitGefaess(TQuiranTools* tools) {
+    auto* teil = dynamic_cast<TErgebnisTeil*>(tools->getProgrammteil(KALTWASSERNETZ));
+    ASSERT_TRUE(teil);
+    teil->berechneErgebnis(false);
+    TAusdehnungAuslegung* a = teil->getErgebnisAuslegung(true);
+    ASSERT_TRUE(a);
+    a->setDSAusgewaehlt(false, true);
 }
 
 } // namespace
 
 // A checking engineer follows the required volume down the lines the document prints, with the figures
-// as printed: the water the plant's vessel takes (expansion and reserve), the pressures, the plant's own
-// volume, what a vessel degasser adds and the sum that is set against the volume after Uhlmann, or the
-// water a station's vessels take into their usable share. Every step lands on the litre that is printed.
+// as printed and nothing else: the water the plant's vessel takes (expansion, reserve, a solar plant's
+// steam), the pressures, the plant's own volume, what a vessel degasser adds and the sum that is set
+// against the volume after Uhlmann, or the water a station's vessels take into their usable share. Every
+// product lands on the printed figure within the rounding of its printed factors, every sum adds up
+// exactly, and the result is the printed litre.
 TEST_F(DokumentRundgang, TheRequiredVolumeIsWorkedOutFromThePrintedLinesAlone) {
     const struct {
         t_Dokumentfall fall;
-        // 'S' station, 'E' vessel degasser decides, 'U' Uhlmann decides, ' ' the plant's own volume.
+        // 'S' station, 'E' the plant's own volume with the degasser decides against the volume after
+        // Uhlmann, 'U' Uhlmann's decides, ' ' the plant's own volume alone, '-' no required volume.
         char regel;
     } faelle[] = {
         {{"heating plant", HEIZUNGSANLAGE, nullptr}, 'E'},
-        {{"heating plant at 105/95 with a vessel", HEIZUNGSANLAGE, heizungHeissMitGefaess}, 'E'},
+        {{"heating plant at 105/70 with a vessel", HEIZUNGSANLAGE, heizungHeissMitGefaess}, 'E'},
         {{"Swiss heating plant", HEIZUNGSANLAGE, nullptr, SWITZERLAND}, 'S'},
         {{"Swiss heating plant with a vessel degasser", HEIZUNGSANLAGE, heizungMitGefaess, SWITZERLAND}, 'E'},
         {{"Swiss heating plant of 500 kW with a vessel", HEIZUNGSANLAGE, heizungMitUebertragerUndGefaess,
           SWITZERLAND},
          'U'},
+        {{"Austrian heating plant with a vessel", HEIZUNGSANLAGE, heizungMitGefaess, AUSTRIA}, 'E'},
         {{"water heater", WASSERERWAERMER, nullptr}, ' '},
         {{"system circuit", SYSTEMKREIS, nullptr}, ' '},
         {{"chilled-water station", KALTWASSERNETZ, nullptr}, 'S'},
+        {{"chilled-water net with a vessel", KALTWASSERNETZ, kaltwasserMitGefaess}, 'E'},
         {{"solar plant", SOLARANLAGE, nullptr}, ' '},
         {{"geothermal source", ERDWAERMEQUELLE, nullptr}, ' '},
+        {{"degassing", NUR_ENTGASUNG, nullptr}, '-'},
     };
     const auto t = [this](int id) { return TQuiranBLL::getLocalizedString(id, QString(), tools); };
     for (const auto& f : faelle) {
@@ -792,10 +820,15 @@ TEST_F(DokumentRundgang, TheRequiredVolumeIsWorkedOutFromThePrintedLinesAlone) {
                     !d.name.startsWith(QLatin1String("text report")))
                     continue;
                 SCOPED_TRACE(d.name.toStdString());
-                // The derivation starts at the last expansion volume the document names: the data above
-                // give their own figures in their own form.
+                // The printout's usage section names the required volume by its symbol.
                 const QString sollLabel = t(ausdruck ? 1000 : 10501);
-                qsizetype beginn = 0;
+                if (f.regel == '-') {
+                    EXPECT_FALSE(zahlDerZeile(d.zeilen, sollLabel, locale));
+                    continue;
+                }
+                // The derivation starts at the last expansion volume above the required one: the data
+                // above give their own figures in their own form.
+                qsizetype beginn = -1;
                 for (qsizetype i = 0; i < d.zeilen.size(); ++i) {
                     const QString z = d.zeilen.at(i).text.trimmed();
                     if (z.startsWith(sollLabel))
@@ -803,6 +836,7 @@ TEST_F(DokumentRundgang, TheRequiredVolumeIsWorkedOutFromThePrintedLinesAlone) {
                     if (z.startsWith(t(741)))
                         beginn = i;
                 }
+                ASSERT_GE(beginn, 0) << "no expansion volume above the required one";
                 const QList<t_Dokumentzeile> block = d.zeilen.mid(beginn);
                 const auto zahl = [&](int id) { return zahlDerZeile(block, t(id), locale); };
                 const auto steht = [&](int id) {
@@ -812,9 +846,14 @@ TEST_F(DokumentRundgang, TheRequiredVolumeIsWorkedOutFromThePrintedLinesAlone) {
                 const std::optional<double> soll = zahl(ausdruck ? 1000 : 10501);
                 ASSERT_TRUE(soll);
                 ++geprueft;
-                const std::optional<double> ve = zahl(741);
-                ASSERT_TRUE(ve);
-                const double wasser = *ve + zahl(870).value_or(0.0);
+                // The water in tenths: each share printed is off by 0.05 at most.
+                int anteile = 0;
+                double wasser = 0.0;
+                for (const int id : {741, 870, 11740})
+                    if (const std::optional<double> w = zahl(id)) {
+                        wasser += *w;
+                        ++anteile;
+                    }
                 if (f.fall.teil == SOLARANLAGE) {
                     // The reserve of a small collector circuit.
                     EXPECT_GE(zahl(870).value_or(0.0), 3.0);
@@ -827,7 +866,7 @@ TEST_F(DokumentRundgang, TheRequiredVolumeIsWorkedOutFromThePrintedLinesAlone) {
                     EXPECT_LE(std::abs(*soll - *vw / (*anteil / 100.0)), 0.5 + 1e-6);
                     continue;
                 }
-                const std::optional<double> p0 = zahl(869);
+                const std::optional<double> p0 = f.fall.teil == WASSERERWAERMER ? zahl(869) : zahl(651);
                 const std::optional<double> pe = zahl(1359);
                 const std::optional<double> psv = zahl(242);
                 ASSERT_TRUE(p0);
@@ -837,7 +876,8 @@ TEST_F(DokumentRundgang, TheRequiredVolumeIsWorkedOutFromThePrintedLinesAlone) {
                                           : (*pe + 1.0) / (*pe - *p0);
                 const std::optional<double> anlageZeile = zahl(11700);
                 const double anlage = anlageZeile.value_or(*soll);
-                EXPECT_LE(std::abs(anlage - wasser * faktor), 0.5 + anlage * 1e-3);
+                const double gerundet = anlageZeile ? 0.05 : 0.5;
+                EXPECT_LE(std::abs(anlage - wasser * faktor), gerundet + 0.05 * anteile * faktor + 1e-6);
                 const std::optional<double> entgaser = zahl(11702);
                 const std::optional<double> uhlmann = zahl(11704);
                 EXPECT_EQ(anlageZeile.has_value(), entgaser || uhlmann);
@@ -846,11 +886,11 @@ TEST_F(DokumentRundgang, TheRequiredVolumeIsWorkedOutFromThePrintedLinesAlone) {
                     const std::optional<double> entgaserWasser = zahl(11701);
                     const std::optional<double> summe = zahl(11708);
                     ASSERT_TRUE(entgaserWasser && summe);
-                    EXPECT_LE(std::abs(*entgaser - *entgaserWasser * (*pe + 1.0) / (*pe - *p0)), 0.5 + 1e-6);
-                    EXPECT_EQ(*summe, anlage + *entgaser);
+                    EXPECT_LE(std::abs(*entgaser - *entgaserWasser * (*pe + 1.0) / (*pe - *p0)), 0.05 + 1e-6);
+                    EXPECT_NEAR(*summe, anlage + *entgaser, 1e-6);
                     verglichen = *summe;
                 }
-                // The sentence that the larger applies stands where two volumes are set against each other.
+                // The sentence that the larger applies stands where the volume after Uhlmann decides.
                 EXPECT_EQ(steht(11705), uhlmann && *uhlmann > verglichen);
                 if (uhlmann) {
                     const std::optional<double> n = zahl(11703);
@@ -862,15 +902,19 @@ TEST_F(DokumentRundgang, TheRequiredVolumeIsWorkedOutFromThePrintedLinesAlone) {
                             va = zahlDerZeile(d.zeilen.mid(i), t(1704), locale);
                     ASSERT_TRUE(n);
                     ASSERT_TRUE(va);
-                    const double rechnung =
-                        *va * *n / 100.0 * (*p0 + 1.25) * (*pe + 1.0) / ((*p0 + 1.0) * (*pe - *p0 - 0.25));
-                    EXPECT_LE(std::abs(*uhlmann - rechnung), 0.5 + *uhlmann * 0.5 / *va);
+                    const double uhlmannFaktor =
+                        (*p0 + 1.25) * (*pe + 1.0) / ((*p0 + 1.0) * (*pe - *p0 - 0.25));
+                    EXPECT_LE(std::abs(*uhlmann - *va * *n / 100.0 * uhlmannFaktor),
+                              0.05 + (0.5 * *n / 100.0 + *va * 0.0005 / 100.0) * uhlmannFaktor + 1e-6);
                 }
-                EXPECT_EQ(*soll, std::max(verglichen, uhlmann.value_or(0.0)));
+                // The result is the larger volume to the litre.
+                EXPECT_LE(std::abs(*soll - std::max(verglichen, uhlmann.value_or(0.0))), 0.5 + 1e-6);
                 EXPECT_EQ(f.regel == 'E', entgaser && verglichen >= uhlmann.value_or(0.0));
                 EXPECT_EQ(f.regel == 'U', uhlmann && *uhlmann > verglichen);
             }
-            EXPECT_EQ(geprueft, 5);
+            if (f.regel != '-') {
+                EXPECT_EQ(geprueft, 5);
+            }
         }
     }
 }
