@@ -12,6 +12,7 @@
 #include "heating/AusdehnungTemperaturen.h"
 #include "modules/KaltwassernetzBerechnung.h"
 #include "modules/WaermeuebertragerBerechnung.h"
+#include "output/QuiranAusgabeHilfen.h"
 #include "output/wndQuiranMainKurzuebersicht.h"
 #include "output/wndQuiranMainKurzuebersichtElement.h"
 #include "shell/wndQuiranMainRadGridTable.h"
@@ -749,17 +750,24 @@ TEST_F(DokumentRundgang, TheRequiredVolumeFollowsFromTheFiguresTheDocumentsPrint
 
 namespace {
 
-// The heating plant of the project at 105 / 95 °C with a vessel solution: its minimum pressure follows
-// the evaporation off the tenths' step of its field.
-void heizungHeissMitGefaess(TQuiranTools* tools) {
+// The heating plant of the project at a flow of 105 °C: its minimum pressure follows the evaporation off the
+// tenths' step of its field. At a return of 95 °C no vessel fits and a station stands; at 70 °C a vessel.
+void heizungHeiss(TQuiranTools* tools, double ruecklauf) {
     TAusdehnungBerechnung* m = tools->getHeizungsanlage();
     ASSERT_TRUE(m);
     m->getTemperaturen()->setVorlauf(105.0, false);
-    m->getTemperaturen()->setRuecklauf(70.0, false);
+    m->getTemperaturen()->setRuecklauf(ruecklauf, false);
     heizungMitGefaess(tools);
-    ASSERT_GT(std::abs(m->getDruecke()->getMindestbetrieb() * 10.0 -
-                       std::round(m->getDruecke()->getMindestbetrieb() * 10.0)),
-              1e-6);
+    const double p0 = m->getDruecke()->getMindestbetrieb();
+    ASSERT_GT(std::abs(p0 * 10.0 - std::round(p0 * 10.0)), 1e-6);
+}
+
+void heizungHeiss95(TQuiranTools* tools) {
+    heizungHeiss(tools, 95.0);
+}
+
+void heizungHeiss70MitGefaess(TQuiranTools* tools) {
+    heizungHeiss(tools, 70.0);
 }
 
 // The chilled-water network of the project with the vessel solution in place of its station.
@@ -788,7 +796,8 @@ TEST_F(DokumentRundgang, TheRequiredVolumeIsWorkedOutFromThePrintedLinesAlone) {
         char regel;
     } faelle[] = {
         {{"heating plant", HEIZUNGSANLAGE, nullptr}, 'E'},
-        {{"heating plant at 105/70 with a vessel", HEIZUNGSANLAGE, heizungHeissMitGefaess}, 'E'},
+        {{"heating plant at 105/95", HEIZUNGSANLAGE, heizungHeiss95}, 'S'},
+        {{"heating plant at 105/70 with a vessel", HEIZUNGSANLAGE, heizungHeiss70MitGefaess}, 'E'},
         {{"Swiss heating plant", HEIZUNGSANLAGE, nullptr, SWITZERLAND}, 'S'},
         {{"Swiss heating plant with a vessel degasser", HEIZUNGSANLAGE, heizungMitGefaess, SWITZERLAND}, 'E'},
         {{"Swiss heating plant of 500 kW with a vessel", HEIZUNGSANLAGE, heizungMitUebertragerUndGefaess,
@@ -846,6 +855,10 @@ TEST_F(DokumentRundgang, TheRequiredVolumeIsWorkedOutFromThePrintedLinesAlone) {
                 const std::optional<double> soll = zahl(ausdruck ? 1000 : 10501);
                 ASSERT_TRUE(soll);
                 ++geprueft;
+                // A Swiss plant's surcharge factor raises the expanding water; the document names it.
+                if (f.fall.region == SWITZERLAND) {
+                    EXPECT_TRUE(zahlDerZeile(d.zeilen, t(SWKI_ZUSCHLAGSFAKTOR.translationID), locale));
+                }
                 // The water in tenths: each share printed is off by 0.05 at most.
                 int anteile = 0;
                 double wasser = 0.0;
