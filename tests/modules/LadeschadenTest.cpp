@@ -951,14 +951,15 @@ TEST_F(Ladeschaden, AProjectOfTheBuildBeforeTellsItsMovedFinalPressures) {
     t_AusdruckOptionen o;
     o.nummer = NUMMER;
     const QString direkt = TQuiranTextausgabe(tools, 72, 8, HEIZUNGSANLAGE, o).text();
-    EXPECT_FALSE(direkt.contains(QStringLiteral("7,5"))) << direkt.toStdString();
+    // The old final pressure; a volume of 7,5 litres may stand in the derivation of the required one.
+    EXPECT_FALSE(direkt.contains(QStringLiteral("7,5 bar"))) << direkt.toStdString();
     EXPECT_TRUE(direkt.contains(QStringLiteral("7,2"))) << direkt.toStdString();
     tools->getHeizungsanlage()->berechneLoesung(false, false);
     const t_arrFuelldruck tabelle = tools->getHeizungsanlage()->fuelldrucktabelle(false);
     ASSERT_FALSE(tabelle.isEmpty());
     EXPECT_LE(tabelle.constLast().fuelldruck, 7.2 + 1e-9);
     const QString neu = TQuiranTextausgabe(tools, 72, 8, HEIZUNGSANLAGE, o).text();
-    EXPECT_FALSE(neu.contains(QStringLiteral("7,5"))) << neu.toStdString();
+    EXPECT_FALSE(neu.contains(QStringLiteral("7,5 bar"))) << neu.toStdString();
     EXPECT_TRUE(neu.contains(QStringLiteral("7,2"))) << neu.toStdString();
 }
 
