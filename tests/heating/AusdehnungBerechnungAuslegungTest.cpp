@@ -364,6 +364,8 @@ TEST_F(Ventilmangel, APlantNoValveServesIsNamedAndNothingIsSizedOnIt) {
         ASSERT_NE(W, nullptr);
         EXPECT_EQ(const_cast<TAusdehnungAuslegung*>(W)->magAnzahl(), 0);
         EXPECT_EQ(W->dsAnzahlGesamt(), 0);
+        // The page names the cause; no message blames the degassing.
+        EXPECT_FALSE(W->showMeldungenNachBerechnung().haveToShow);
         const QList<t_Fehlteil> fehlt = m->fehlendeTeile();
         ASSERT_EQ(fehlt.size(), 1);
         EXPECT_EQ(fehlt.constFirst().was, QStringLiteral("Membranausdehnungsgefäß oder Druckhaltestation"));
