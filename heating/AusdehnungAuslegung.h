@@ -158,6 +158,10 @@ public:
     // dirt separators chosen. The same questions as the selection, asked again, so that a sizing read
     // from a project answers as a new one; nothing without a database.
     QList<t_Fehlteil> fehlteile() const;
+    // Whether no safety valve of the range serves the plant's p0 (TAusdehnungDruecke::keinVentilFuer) in
+    // a part whose final pressure follows its valve: nothing is sized, and fehlteile names the vessel or
+    // station with why.
+    bool keinVentil() const;
     // Whether air or dirt separators were chosen and no product fits (the whole sizing, either side).
     bool luftabscheiderFehlen() const;
     bool schlammabscheiderFehlen() const;

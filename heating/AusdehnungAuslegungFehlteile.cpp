@@ -2,6 +2,7 @@
 // what the user can change, for the result pages and every document.
 
 #include "heating/AusdehnungAuslegung.h"
+#include "heating/AusdehnungDruecke.h"
 
 #include "database/quiranDatabase.h"
 #include "foundation/QuiranEinheiten.h"
@@ -305,6 +306,14 @@ QList<t_Fehlteil> TAusdehnungAuslegung::fehlteile() const {
         return t;
     };
 
+    if (keinVentil()) {
+        // Nothing else was sized: the accessories go with the vessel or station.
+        fehlt(auslegenFuer == NUR_ENTGASUNG ? ENTGASUNG
+              : stationenGefragt()          ? GEFAESS_ODER_STATION
+                                            : GEFAESS,
+              TAusdehnungDruecke::keinVentilGrund(tools, auslegenFuer, p0));
+        return liste;
+    }
     if (auslegenFuer == NUR_ENTGASUNG) {
         if (!isErgebnisVorhanden())
             fehlt(ENTGASUNG, entgasungGrund(DSs_Pumpen.isEmpty()));
