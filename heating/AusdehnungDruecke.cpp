@@ -196,7 +196,11 @@ void TAusdehnungDruecke::pruefeGeladeneWerte(const t_LocalizedString& bereich, Q
     // A derived p0 that the static and vapour pressures lift above the field's top is the chain's own
     // figure, as a new plant has it: brought onto the top, it would break the vapour pressure's rule.
     const double p0 = mindestbetrieb;
+    // Only where the static and pump pressures lie within their own fields: a damaged one is brought
+    // back first, and the p0 it lifted with it.
     const bool eigener = !nurDieser && !mindestbetrieb.manuell &&
+                         !istGroesser(statisch, eingabewerte().wert(X::statisch).grenzen.Max) &&
+                         !istGroesser(zulauf, eingabewerte().wert(X::zulauf).grenzen.Max) &&
                          istGroesser(p0, eingabewerte().wert(X::mindestbetrieb).grenzen.Max) &&
                          istGleich(p0, regelMindestbetriebDampf(true).grenze, QUIRAN_EPS);
     if (eigener)

@@ -405,7 +405,9 @@ void TAusdehnungDruecke::pruefeGeladeneVentildrueckeVon(Teil& teil, t_enumProgra
              },
          .keinVentil = [t, tools,
                         auslegenFuer] { return keinVentilFuer(tools, auslegenFuer, t->getMindestbetrieb()); },
-         .vorschlag = [t]() -> std::optional<t_Regel> {
+         // Only the Swiss proposal moved between builds; elsewhere a derived valve keeps its stored
+         // figure unless it lies below the least one.
+         .vorschlag = [t, tools, auslegenFuer]() -> std::optional<t_Regel> {
              if (t->isManualAnsprech())
                  return std::nullopt;
              return t->regelVorschlag();

@@ -369,7 +369,7 @@ TEST_F(Ventilmangel, APlantNoValveServesIsNamedAndNothingIsSizedOnIt) {
         const QList<t_Fehlteil> fehlt = m->fehlendeTeile();
         ASSERT_EQ(fehlt.size(), 1);
         EXPECT_EQ(fehlt.constFirst().was, QStringLiteral("Membranausdehnungsgefäß oder Druckhaltestation"));
-        const QString grund = fehlt.constFirst().grund;
+        const QString grund = fehlt.constFirst().mitRat();
         EXPECT_TRUE(grund.contains(QString::fromUtf8(f.figuren))) << grund.toStdString();
         EXPECT_TRUE(
             grund.contains(QStringLiteral("Senken Sie den statischen Druck, die Sicherheitstemperatur "
