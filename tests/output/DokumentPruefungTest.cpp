@@ -247,7 +247,7 @@ TEST_F(DokumentRundgang, EveryFigureHasOneFormAcrossTheDocumentsOfAProject) {
         for (const t_Dokumentzeile& z : d.zeilen)
             projekte[projekt] << z.text;
     });
-    EXPECT_EQ(projekte.size(), 13 * 3);
+    EXPECT_EQ(projekte.size(), 17 * 3);
     for (auto p = projekte.cbegin(); p != projekte.cend(); ++p) {
         const QStringList paare = zweiFormen(p.value(), sprachen.value(p.key()));
         EXPECT_EQ(paare, QStringList()) << p.key().toStdString();
@@ -258,6 +258,42 @@ TEST_F(DokumentRundgang, EveryFigureHasOneFormAcrossTheDocumentsOfAProject) {
                     if (zeile.contains(form.section(u' ', 0, 0)) && zeile.contains(form.section(u' ', 1)))
                         ADD_FAILURE() << form.toStdString() << " in: " << zeile.toStdString();
     }
+}
+
+// A temperature typed to a tenth stands as its field shows it in every document of its project: "62,5 °C",
+// never rounded to "63 °C" in one of them, as the water heater's and the solar plant's temperatures were
+// in all of them.
+TEST_F(DokumentRundgang, ATemperatureTypedToATenthStandsAsItsFieldShowsIt) {
+    const struct {
+        const char* fall;
+        QList<double> werte;
+    } faelle[] = {
+        {"water heater with temperatures typed to a tenth", {62.5, 12.5}},
+        {"solar plant with temperatures typed to a tenth", {132.5, -12.5}},
+        {"chilled-water net with temperatures typed to a tenth", {7.5, 12.5}},
+    };
+    int gesehen = 0;
+    alleDokumente([&](const t_Dokumentfall& fall, const QString& sprache, const t_Dokument& d) {
+        const auto f = std::find_if(std::begin(faelle), std::end(faelle),
+                                    [&fall](const auto& f) { return qstrcmp(f.fall, fall.name) == 0; });
+        if (f == std::end(faelle))
+            return;
+        QStringList zeilen;
+        for (const t_Dokumentzeile& z : d.zeilen)
+            zeilen << z.text;
+        const QLocale locale = dokumentLocale(tools->getSpracheinstellungen());
+        for (const t_Groesse& g : groessenMitEinheit(zeilen, sprache)) {
+            if (g.einheit != QStringLiteral("°C"))
+                continue;
+            for (const double wert : f->werte)
+                if (std::abs(g.wert - wert) <= 0.5) {
+                    ++gesehen;
+                    EXPECT_EQ(g.text, zahlAnzeige(wert, 1, locale));
+                }
+        }
+    });
+    // Each of the six temperatures in three languages, in the reports and the overview at least.
+    EXPECT_GE(gesehen, 6 * 3 * 4);
 }
 
 TEST_F(DokumentRundgang, EveryFigureOfEveryDocumentIsFormattedInItsLanguage) {
@@ -273,8 +309,9 @@ TEST_F(DokumentRundgang, EveryFigureOfEveryDocumentIsFormattedInItsLanguage) {
                 << zahlen.join(u' ').toStdString() << " in: " << z.text.toStdString();
         }
     });
-    // Thirteen projects in three languages, each with its printouts, reports, tender file and overview.
-    EXPECT_GE(dokumente, 13 * 3 * 6);
+    // Seventeen projects in three languages, each with its printouts, reports, tender file and drawing
+    // overview, all but the quick sizing with a short overview and the offer database's value rows.
+    EXPECT_GE(dokumente, 17 * 3 * 6 + 16 * 3 * 2);
 }
 
 // A unit that does not meet its duty: the printout's data sheet marks it below its figures and on its
@@ -377,6 +414,10 @@ TEST_F(DokumentRundgang, TheSurfaceSurplusHasOneNameInEveryDocument) {
         SCOPED_TRACE(s.name);
         const QString katalog = QString::fromUtf8(s.name) + u':';
         for (const t_Dokument& d : dokumente(WAERMEUEBERTRAGER)) {
+            // The offer database's value rows are figures without names; the drawing overview gives the
+            // articles' short texts.
+            if (d.name == QLatin1String("offer database") || d.name == QLatin1String("drawing overview"))
+                continue;
             SCOPED_TRACE(d.name.toStdString());
             QString text;
             for (const t_Dokumentzeile& z : d.zeilen)
@@ -415,7 +456,8 @@ TEST_F(DokumentRundgang, OneChillerIsNamedInTheSingular) {
         const QRegularExpression einzahl = typ(QRegularExpression::escape(QString::fromUtf8(s.einzahl)));
         const QRegularExpression mehrzahl = typ(QString::fromUtf8(s.mehrzahl));
         for (const t_Dokument& d : dokumente(KALTWASSERNETZ)) {
-            if (d.name == QLatin1String("tender file"))
+            if (d.name == QLatin1String("tender file") || d.name == QLatin1String("offer database") ||
+                d.name == QLatin1String("drawing overview"))
                 continue;
             SCOPED_TRACE(d.name.toStdString());
             int genannt = 0;
@@ -463,7 +505,7 @@ TEST_F(DokumentRundgang, EveryRowOfATableInTheTextReportTakesTwoLinesAtMost) {
         }
         EXPECT_FALSE(inTabelle);
     });
-    // Of thirteen projects, those with a table of generators or extraction systems, in three languages
+    // Of seventeen projects, those with a table of generators or extraction systems, in three languages
     // at three widths.
     EXPECT_GE(zeilen, 6 * 3 * 3);
 }
@@ -477,7 +519,8 @@ TEST_F(DokumentRundgang, AGeneratorsPrimaryTemperatureKeepsItsUnit) {
         setzeSprache(sprache);
         SCOPED_TRACE(sprache);
         for (const t_Dokument& d : dokumente(HEIZUNGSANLAGE)) {
-            if (d.name == QLatin1String("drawing") || d.name == QLatin1String("tender file"))
+            if (d.name == QLatin1String("drawing") || d.name == QLatin1String("tender file") ||
+                d.name == QLatin1String("offer database") || d.name == QLatin1String("drawing overview"))
                 continue;
             SCOPED_TRACE(d.name.toStdString());
             int genannt = 0;
