@@ -10,6 +10,7 @@
 #include "heating/AusdehnungErgebnisPartner.h"
 #include "modules/KaltwassernetzBerechnung.h"
 #include "modules/WaermeuebertragerBerechnung.h"
+#include "output/QuiranTextausgabe.h"
 #include "output/wndQuiranMainKurzuebersicht.h"
 #include "output/wndQuiranMainKurzuebersichtElement.h"
 #include "shell/wndQuiranMainRadGridTable.h"
@@ -472,42 +473,55 @@ TEST_F(DokumentRundgang, OneChillerIsNamedInTheSingular) {
 }
 
 // Every numbered row between the two rules of a table in the text report (generators, chillers, heat
-// pumps, extraction systems) takes two lines at most, with the catalogue's types in each language at the
-// narrowest, the usual and the widest line: the Czech heating plant's "Ocelový kotel/přetlakový hořák"
-// took three at 60 characters.
+// pumps, extraction systems) takes two lines at most, with the catalogue's types in each language at every
+// line width the settings allow (60 to 80 characters, with margins from none to ten): the Czech heating
+// plant's "Ocelový kotel/přetlakový hořák" took three at 60 characters.
 TEST_F(DokumentRundgang, EveryRowOfATableInTheTextReportTakesTwoLinesAtMost) {
     static const QRegularExpression regel(QStringLiteral("^ *-{20,}$"));
     static const QRegularExpression nummer(QStringLiteral("^ *\\d+ "));
     int zeilen = 0;
-    alleDokumente([&](const t_Dokumentfall&, const QString&, const t_Dokument& d) {
-        if (!d.name.startsWith(QLatin1String("text report")))
-            return;
-        SCOPED_TRACE(d.name.toStdString());
+    const auto pruefe = [&](const QStringList& bericht) {
         bool inTabelle = false;
         QStringList zeile;
         const auto schliesse = [&] {
             EXPECT_LE(zeile.size(), 2) << zeile.join(u'\n').toStdString();
             zeile.clear();
         };
-        for (const t_Dokumentzeile& z : d.zeilen) {
-            if (z.text.contains(regel)) {
+        for (const QString& z : bericht) {
+            if (z.contains(regel)) {
                 schliesse();
                 inTabelle = !inTabelle;
                 continue;
             }
             if (!inTabelle)
                 continue;
-            if (z.text.contains(nummer)) {
+            if (z.contains(nummer)) {
                 schliesse();
                 ++zeilen;
             }
-            zeile << z.text;
+            zeile << z;
         }
         EXPECT_FALSE(inTabelle);
-    });
+    };
+    t_AusdruckOptionen o = ausdruckOptionen(QStringLiteral("4711"));
+    o.kurztext = true;
+    for (const t_Dokumentfall& fall : faelle()) {
+        SCOPED_TRACE(fall.name);
+        if (!richteEin(fall))
+            continue;
+        for (const int sprache : {1, 2, 3}) {
+            setzeSprache(sprache);
+            SCOPED_TRACE(sprache);
+            for (int breite = 60; breite <= 80; ++breite) {
+                SCOPED_TRACE(breite);
+                pruefe(TQuiranTextausgabe(tools, breite, (breite - 60) / 2, fall.teil, o).getLines());
+            }
+        }
+        setzeSprache(1);
+    }
     // Of seventeen projects, those with a table of generators or extraction systems, in three languages
-    // at three widths.
-    EXPECT_GE(zeilen, 6 * 3 * 3);
+    // at 21 widths.
+    EXPECT_GE(zeilen, 6 * 3 * 21);
 }
 
 // A generator's primary temperature stands with its unit in every document that gives it: the report
