@@ -248,7 +248,7 @@ TEST_F(DokumentRundgang, EveryFigureHasOneFormAcrossTheDocumentsOfAProject) {
         for (const t_Dokumentzeile& z : d.zeilen)
             projekte[projekt] << z.text;
     });
-    EXPECT_EQ(projekte.size(), 17 * 3);
+    EXPECT_EQ(projekte.size(), 18 * 3);
     for (auto p = projekte.cbegin(); p != projekte.cend(); ++p) {
         const QStringList paare = zweiFormen(p.value(), sprachen.value(p.key()));
         EXPECT_EQ(paare, QStringList()) << p.key().toStdString();
@@ -261,19 +261,21 @@ TEST_F(DokumentRundgang, EveryFigureHasOneFormAcrossTheDocumentsOfAProject) {
     }
 }
 
-// A temperature typed to a tenth stands as its field shows it in every document of its project: "62,5 °C",
-// never rounded to "63 °C" in one of them, as the water heater's and the solar plant's temperatures were
-// in all of them.
-TEST_F(DokumentRundgang, ATemperatureTypedToATenthStandsAsItsFieldShowsIt) {
+// A figure typed to a tenth stands as its field shows it in every document of its project, the tender
+// text and the offer database's value rows included: "62,5 °C", never rounded to "63 °C" in one of them, as
+// the water heater's and the solar plant's temperatures were in all of them.
+TEST_F(DokumentRundgang, AFigureTypedToATenthStandsAsItsFieldShowsIt) {
     const struct {
         const char* fall;
+        const char* einheit;
         QList<double> werte;
     } faelle[] = {
-        {"water heater with temperatures typed to a tenth", {62.5, 12.5}},
-        {"solar plant with temperatures typed to a tenth", {132.5, -12.5}},
-        {"chilled-water net with temperatures typed to a tenth", {7.5, 12.5}},
+        {"water heater with temperatures typed to a tenth", "°C", {62.5, 12.5}},
+        {"solar plant with temperatures typed to a tenth", "°C", {132.5, -12.5}},
+        {"chilled-water net with temperatures typed to a tenth", "°C", {7.5, 12.5}},
+        {"geothermal source with a heat pump's output typed to a tenth", "kW", {10.5}},
     };
-    int gesehen = 0;
+    QMap<QString, int> gesehen;
     alleDokumente([&](const t_Dokumentfall& fall, const QString& sprache, const t_Dokument& d) {
         const auto f = std::find_if(std::begin(faelle), std::end(faelle),
                                     [&fall](const auto& f) { return qstrcmp(f.fall, fall.name) == 0; });
@@ -284,17 +286,21 @@ TEST_F(DokumentRundgang, ATemperatureTypedToATenthStandsAsItsFieldShowsIt) {
             zeilen << z.text;
         const QLocale locale = dokumentLocale(tools->getSpracheinstellungen());
         for (const t_Groesse& g : groessenMitEinheit(zeilen, sprache)) {
-            if (g.einheit != QStringLiteral("°C"))
+            if (g.einheit != QString::fromUtf8(f->einheit))
                 continue;
             for (const double wert : f->werte)
                 if (std::abs(g.wert - wert) <= 0.5) {
-                    ++gesehen;
+                    ++gesehen[QStringLiteral("%1 %2, %3, %4")
+                                  .arg(wert)
+                                  .arg(g.einheit, QString::fromUtf8(fall.name), sprache)];
                     EXPECT_EQ(g.text, zahlAnzeige(wert, 1, locale));
                 }
         }
     });
-    // Each of the six temperatures in three languages, in the reports and the overview at least.
-    EXPECT_GE(gesehen, 6 * 3 * 4);
+    // Each figure in each language in the reports and the overview at least.
+    EXPECT_EQ(gesehen.size(), 7 * 3);
+    for (auto g = gesehen.cbegin(); g != gesehen.cend(); ++g)
+        EXPECT_GE(g.value(), 4) << g.key().toStdString();
 }
 
 TEST_F(DokumentRundgang, EveryFigureOfEveryDocumentIsFormattedInItsLanguage) {
@@ -310,9 +316,9 @@ TEST_F(DokumentRundgang, EveryFigureOfEveryDocumentIsFormattedInItsLanguage) {
                 << zahlen.join(u' ').toStdString() << " in: " << z.text.toStdString();
         }
     });
-    // Seventeen projects in three languages, each with its printouts, reports, tender file and drawing
+    // Eighteen projects in three languages, each with its printouts, reports, tender file and drawing
     // overview, all but the quick sizing with a short overview and the offer database's value rows.
-    EXPECT_GE(dokumente, 17 * 3 * 6 + 16 * 3 * 2);
+    EXPECT_GE(dokumente, 18 * 3 * 6 + 17 * 3 * 2);
 }
 
 // A unit that does not meet its duty: the printout's data sheet marks it below its figures and on its
@@ -519,9 +525,9 @@ TEST_F(DokumentRundgang, EveryRowOfATableInTheTextReportTakesTwoLinesAtMost) {
         }
         setzeSprache(1);
     }
-    // Of seventeen projects, those with a table of generators or extraction systems, in three languages
+    // Of eighteen projects, those with a table of generators or extraction systems, in three languages
     // at 21 widths.
-    EXPECT_GE(zeilen, 6 * 3 * 21);
+    EXPECT_GE(zeilen, 7 * 3 * 21);
 }
 
 // A generator's primary temperature stands with its unit in every document that gives it: the report

@@ -4,6 +4,8 @@
 #include "heating/AusdehnungAuslegung.h"
 #include "heating/AusdehnungBerechnung.h"
 #include "heating/AusdehnungErzeuger.h"
+#include "modules/ErdwaermequelleBerechnung.h"
+#include "modules/ErdwaermequelleWaermepumpen.h"
 #include "modules/KaltwassernetzBerechnung.h"
 #include "modules/KaltwassernetzTemperaturen.h"
 #include "modules/SolaranlageBerechnung.h"
@@ -231,6 +233,13 @@ void kaltwassernetzMitZehnteln(TQuiranTools* tools) {
     ASSERT_EQ(m->getTemperaturen()->getRuecklauf(), 12.5);
 }
 
+void erdwaermequelleMitZehnteln(TQuiranTools* tools) {
+    TErdwaermequelleBerechnung* m = tools->getErdwaermequelle();
+    ASSERT_TRUE(m && m->getWaermepumpen() && m->getWaermepumpen()->getPumpe(0));
+    m->getWaermepumpen()->getPumpe(0)->setHeizleistung(10.5);
+    ASSERT_EQ(m->getWaermepumpen()->getPumpe(0)->getHeizleistung(), 10.5);
+}
+
 const QList<t_Dokumentfall>& DokumentRundgang::faelle() {
     static const QList<t_Dokumentfall> alle = {
         {"heating plant", HEIZUNGSANLAGE, nullptr},
@@ -250,6 +259,8 @@ const QList<t_Dokumentfall>& DokumentRundgang::faelle() {
         {"heat exchanger with brine below 0 °C", WAERMEUEBERTRAGER, waermeuebertragerMitSole},
         unpassenderWaermeuebertrager(),
         {"geothermal source", ERDWAERMEQUELLE, nullptr},
+        {"geothermal source with a heat pump's output typed to a tenth", ERDWAERMEQUELLE,
+         erdwaermequelleMitZehnteln},
     };
     return alle;
 }

@@ -96,3 +96,5 @@ void wassererwaermerMitZehnteln(TQuiranTools* tools);
 void solaranlageMitZehnteln(TQuiranTools* tools);
 // The chilled-water network of the project with a flow of 7.5 °C and a return of 12.5 °C.
 void kaltwassernetzMitZehnteln(TQuiranTools* tools);
+// The geothermal source of the project with its heat pump's output of 10.5 kW.
+void erdwaermequelleMitZehnteln(TQuiranTools* tools);
