@@ -20,5 +20,9 @@ int kaeltekreisTemperaturStellen(t_enumProgrammteil teil);
 int waermepumpenLeistungStellen();
 // A collector field's surface, and the plant's total.
 int kollektorflaecheStellen();
+// The solar plant's temperatures (standstill, lowest system temperature, evaporation).
+int solaranlageTemperaturStellen();
+// The water heater's store temperatures (highest and lowest).
+int wassererwaermerTemperaturStellen();
 // The buffer volume a pressure booster is sized from.
 int puffervolumenStellen();
