@@ -163,6 +163,11 @@ void TWertwaechter::abEingabe(double eingabe) {
         werte.last().vorher = eingabe;
 }
 
+void TWertwaechter::genau() {
+    if (!werte.isEmpty())
+        werte.last().genau = true;
+}
+
 QString TWertwaechter::hinweis() const {
     QString saetze;
     for (const t_Wert& w : werte) {
@@ -175,7 +180,8 @@ QString TWertwaechter::hinweis() const {
             w.nameText.isEmpty() ? TQuiranBLL::getLocalizedString(w.name, tools) : w.nameText;
         if (!saetze.isEmpty())
             saetze += QLatin1Char('\n');
-        saetze += verschobenText(tools, name, w.regel(w.vorher, nachher), nachher, w.dezimalen, w.einheit);
+        const quint8 stellen = w.genau ? genaueStellen(nachher, w.dezimalen) : w.dezimalen;
+        saetze += verschobenText(tools, name, w.regel(w.vorher, nachher), nachher, stellen, w.einheit);
     }
     return saetze;
 }

@@ -170,6 +170,9 @@ public:
     // The value watched last counts as moved against eingabe, the figure the user typed into it, instead
     // of the one it held: its own setter's rules are told as the others' are.
     void abEingabe(double eingabe);
+    // The value watched last is written with the decimals that make it exact: a value that may stand on
+    // a limit finer than its field's step is told with the figure that stands.
+    void genau();
     void beobachte(bool getippt, t_LocalizedString name, std::function<double()> lesen, quint8 dezimalen,
                    t_LocalizedString einheit, const QString& regel) {
         beobachte(getippt, std::move(name), std::move(lesen), dezimalen, std::move(einheit),
@@ -194,6 +197,7 @@ private:
         t_LocalizedString einheit;
         Regel regel;
         double vorher = 0.0;
+        bool genau = false;
     };
     const TQuiranTools* tools = nullptr;
     // A setter watches a few values: they stay beside the watcher, without an allocation.

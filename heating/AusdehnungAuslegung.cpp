@@ -53,6 +53,23 @@ TAusdehnungAuslegung::TAusdehnungAuslegung(TQuiranTools* toolsObject) {
         database = tools->getDBAccess();
 }
 
+bool TAusdehnungAuslegung::keinVentil() const {
+    // The parts whose final pressure lies between p0 + 0.5 and what the valve allows; the booster and the
+    // water heater size on rules of their own.
+    switch (auslegenFuer) {
+    case HEIZUNGSANLAGE:
+    case SCHNELLAUSLEGUNG:
+    case NUR_ENTGASUNG:
+    case SYSTEMKREIS:
+    case KALTWASSERNETZ:
+    case SOLARANLAGE:
+    case ERDWAERMEQUELLE:
+        return p0 > 0.0 && TAusdehnungDruecke::keinVentilFuer(tools, auslegenFuer, p0);
+    default:
+        return false;
+    }
+}
+
 TAusdehnungAuslegung::TAusdehnungAuslegung(TQuiranTools* toolsObject, const TAuslegungsWerte& werte)
     : TAusdehnungAuslegung(toolsObject) {
     ergebnisLeeren();
@@ -105,11 +122,14 @@ TAusdehnungAuslegung::TAusdehnungAuslegung(TQuiranTools* toolsObject, const TAus
     dsMitDorvikenWaermedaemmung = false;
     wasserSoll = (pe - p0) * vSoll / (pe + 1.0);
 
-    if (!ohneTemperatur && mitStationen(auslegenFuer)) {
+    // Nothing is sized on pressures that no valve of the range serves: fehlteile names the plant.
+    const bool ventil = !keinVentil();
+    if (ventil && !ohneTemperatur && mitStationen(auslegenFuer)) {
         dsGruppe = STANDARD_DS_GRUPPE;
         dsLoesungenAuslegen(werte.elektroKapazitaetsermittlung);
     }
-    magLoesungenAuslegen(werte.elektroKapazitaetsermittlung);
+    if (ventil)
+        magLoesungenAuslegen(werte.elektroKapazitaetsermittlung);
     besteLoesungBestimmen();
     merkeMagGrundauswahl();
     erzeugeMsrOptionen(werte.withMSR, werte.elektroKapazitaetsermittlung);
@@ -131,7 +151,9 @@ TAusdehnungAuslegung::CreateForNurEntgasung(TQuiranTools* toolsObject, bool forM
     a->pSoll = cPSoll;
     a->glycol = cGlycol;
     a->trinkwassernetz = cTrinkwassernetz;
-    if (forMAG) {
+    if (a->keinVentil()) {
+        // No valve of the range serves p0: fehlteile names the degassing with why.
+    } else if (forMAG) {
         a->magWahl = 0;
         a->magZubehoerAuslegen(false, false);
     } else {

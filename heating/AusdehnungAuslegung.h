@@ -149,6 +149,11 @@ public:
     // widen. Empty where no limit binds.
     QStringList masseSaetze(const t_MagFehlgrund& g, double hoehe, double durchmesser, double vn) const;
     QString masseRat(const t_MagFehlgrund& g) const;
+    // Why no vessel fits for the pressure p within the height and diameter allowed (MASSE), or why even the
+    // most vessels do not hold vn (ANZAHL, by the limit that binds where one does); the heating plant and
+    // the booster's sides say it alike. Empty for any other cause.
+    QStringList mengeSaetze(const t_MagFehlgrund& g, double p, double hoehe, double durchmesser,
+                            double vn) const;
 
     // ---- What was asked for and found no product (AusdehnungAuslegungFehlteile.cpp) ----
     // Each unit this sizing was asked for that no product fits, in the user's language, with why in
@@ -158,6 +163,10 @@ public:
     // dirt separators chosen. The same questions as the selection, asked again, so that a sizing read
     // from a project answers as a new one; nothing without a database.
     QList<t_Fehlteil> fehlteile() const;
+    // Whether no safety valve of the range serves the plant's p0 (TAusdehnungDruecke::keinVentilFuer) in
+    // a part whose final pressure follows its valve: nothing is sized, and fehlteile names the vessel or
+    // station with why.
+    bool keinVentil() const;
     // Whether air or dirt separators were chosen and no product fits (the whole sizing, either side).
     bool luftabscheiderFehlen() const;
     bool schlammabscheiderFehlen() const;

@@ -200,7 +200,8 @@ bool TAusdehnungAuslegung::isErgebnisVorhanden() const {
 }
 
 t_DialogueForPermission TAusdehnungAuslegung::showMeldungenNachBerechnung() const {
-    if (autoBetriebNachspStoer && !isErgebnisVorhanden())
+    // Where no valve serves the plant, the page names that cause; degassing is not it.
+    if (autoBetriebNachspStoer && !isErgebnisVorhanden() && !keinVentil())
         return setzeDialog(
             getLocalizedString(1207, QStringLiteral("Die von Ihnen vorgegebenen Anlagenbedingungen "
                                                     "erlauben keine Standardlösung mit "

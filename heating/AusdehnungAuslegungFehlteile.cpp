@@ -2,6 +2,7 @@
 // what the user can change, for the result pages and every document.
 
 #include "heating/AusdehnungAuslegung.h"
+#include "heating/AusdehnungDruecke.h"
 
 #include "database/quiranDatabase.h"
 #include "foundation/QuiranEinheiten.h"
@@ -176,6 +177,35 @@ QString TAusdehnungAuslegung::masseRat(const t_MagFehlgrund& g) const {
     return QString();
 }
 
+QStringList TAusdehnungAuslegung::mengeSaetze(const t_MagFehlgrund& g, double p, double hoehe,
+                                              double durchmesser, double vn) const {
+    const auto mm = [this](double x) { return grenzeMitEinheit(tools, x, 0, EINHEIT_MM); };
+    const auto liter = [this](double x) { return grenzeMitEinheit(tools, x, 0, EINHEIT_LITER); };
+    switch (g.art) {
+    case t_MagFehlgrund::MASSE:
+        return {textMitWerten(
+            *this, 11621,
+            QStringLiteral("Kein Gefäß für <P> ist höchstens <H> hoch und <D> breit: das "
+                           "niedrigste ist <X> hoch, das schmalste <Y> breit."),
+            {{QLatin1String("<P>"), grenzeMitEinheit(tools, p, genaueStellen(p, 1), EINHEIT_BAR)},
+             {QLatin1String("<H>"), mm(hoehe)},
+             {QLatin1String("<D>"), mm(durchmesser)},
+             {QLatin1String("<X>"), mm(g.kleinsteHoehe)},
+             {QLatin1String("<Y>"), mm(g.kleinsterDurchmesser)}})};
+    case t_MagFehlgrund::ANZAHL:
+        if (g.masseBinden())
+            return masseSaetze(g, hoehe, durchmesser, vn);
+        return {textMitWerten(*this, 11622,
+                              QStringLiteral("Auch <N> Stück des größten passenden Gefäßes (<V>) fassen das "
+                                             "erforderliche Nennvolumen von <W> nicht."),
+                              {{QLatin1String("<N>"), QString::number(g.hoechstAnzahl)},
+                               {QLatin1String("<V>"), liter(g.groesstesVolumen)},
+                               {QLatin1String("<W>"), liter(vn)}})};
+    default:
+        return {};
+    }
+}
+
 QStringList TAusdehnungAuslegung::dsGrund() const {
     if (!database || !stationenGefragt() || !(dsVnSoll() > 0.0))
         return {};
@@ -219,8 +249,6 @@ t_Fehlteil TAusdehnungAuslegung::magGrund() const {
     const auto nenndruck = [this](double x) {
         return grenzeMitEinheit(tools, x, genaueStellen(x, 0), EINHEIT_BAR);
     };
-    const auto mm = [this](double x) { return grenzeMitEinheit(tools, x, 0, EINHEIT_MM); };
-    const auto liter = [this](double x) { return grenzeMitEinheit(tools, x, 0, EINHEIT_LITER); };
     const QString psv = getLocalizedString(SYMBOL_PSV);
     QStringList saetze;
     QStringList rat;
@@ -236,35 +264,19 @@ t_Fehlteil TAusdehnungAuslegung::magGrund() const {
                                                          psv, bar(rundeAbAufStellen(g.hoechsterDruck, 1)))}});
         break;
     case t_MagFehlgrund::MASSE:
-        saetze << textMitWerten(*this, 11621,
-                                QStringLiteral("Kein Gefäß für <P> ist höchstens <H> hoch und <D> breit: das "
-                                               "niedrigste ist <X> hoch, das schmalste <Y> breit."),
-                                {{QLatin1String("<P>"), genau(pSoll)},
-                                 {QLatin1String("<H>"), mm(hSoll)},
-                                 {QLatin1String("<D>"), mm(dmSoll)},
-                                 {QLatin1String("<X>"), mm(g.kleinsteHoehe)},
-                                 {QLatin1String("<Y>"), mm(g.kleinsterDurchmesser)}});
+        saetze << mengeSaetze(g, pSoll, hSoll, dmSoll, magVnSoll());
         rat << getLocalizedString(
             11628, QStringLiteral("Lassen Sie eine größere Höhe oder einen größeren Durchmesser zu."));
         break;
     case t_MagFehlgrund::ANZAHL:
+        saetze << mengeSaetze(g, pSoll, hSoll, dmSoll, magVnSoll());
         // Where the height or diameter allowed holds the vessels down, that limit is the cause.
-        if (g.masseBinden()) {
-            saetze << masseSaetze(g, hSoll, dmSoll, magVnSoll());
-            rat << masseRat(g);
-            break;
-        }
-        saetze << textMitWerten(
-            *this, 11622,
-            QStringLiteral("Auch <N> Stück des größten passenden Gefäßes (<V>) fassen das "
-                           "erforderliche Nennvolumen von <W> nicht."),
-            {{QLatin1String("<N>"), QString::number(g.hoechstAnzahl)},
-             {QLatin1String("<V>"), liter(g.groesstesVolumen)},
-             {QLatin1String("<W>"), liter(magVnSoll())}});
-        rat << getLocalizedString(11642,
-                                  QStringLiteral("Ein kleineres Nennvolumen ergibt sich mit einem größeren "
-                                                 "Abstand von Vordruck und Enddruck oder einem kleineren "
-                                                 "Anlageninhalt."));
+        rat << (g.masseBinden()
+                    ? masseRat(g)
+                    : getLocalizedString(11642, QStringLiteral("Ein kleineres Nennvolumen ergibt sich mit "
+                                                               "einem größeren Abstand von Vordruck und "
+                                                               "Enddruck oder einem kleineren "
+                                                               "Anlageninhalt.")));
         break;
     case t_MagFehlgrund::KEINER:
         return f;
@@ -305,6 +317,16 @@ QList<t_Fehlteil> TAusdehnungAuslegung::fehlteile() const {
         return t;
     };
 
+    if (keinVentil()) {
+        // Nothing else was sized: the accessories go with the vessel or station.
+        // The first sentence names the cause, the rest is advice for the program's user.
+        const QStringList saetze = TAusdehnungDruecke::keinVentilGrund(tools, auslegenFuer, p0);
+        fehlt(auslegenFuer == NUR_ENTGASUNG ? ENTGASUNG
+              : stationenGefragt()          ? GEFAESS_ODER_STATION
+                                            : GEFAESS,
+              teil(saetze.value(0), saetze.mid(1).join(QLatin1Char(' '))));
+        return liste;
+    }
     if (auslegenFuer == NUR_ENTGASUNG) {
         if (!isErgebnisVorhanden())
             fehlt(ENTGASUNG, entgasungGrund(DSs_Pumpen.isEmpty()));

@@ -191,6 +191,25 @@ void TAusdehnungDruecke::pruefeGeladeneWerte(const t_LocalizedString& bereich) {
     pruefeGeladeneVentildrueckeVon(*this, auslegenFuer, bereich, X::anlagenend);
 }
 
+void TAusdehnungDruecke::pruefeGeladeneWerte(const t_LocalizedString& bereich, QLatin1String tag,
+                                             bool nurDieser) {
+    // A derived p0 that the static and vapour pressures lift above the field's top is the chain's own
+    // figure, as a new plant has it: brought onto the top, it would break the vapour pressure's rule.
+    const double p0 = mindestbetrieb;
+    // Only where the static and pump pressures lie within their own fields: a damaged one is brought
+    // back first, and the p0 it lifted with it.
+    const bool eigener = !nurDieser && !mindestbetrieb.manuell &&
+                         !istGroesser(statisch, eingabewerte().wert(X::statisch).grenzen.Max) &&
+                         !istGroesser(zulauf, eingabewerte().wert(X::zulauf).grenzen.Max) &&
+                         istGroesser(p0, eingabewerte().wert(X::mindestbetrieb).grenzen.Max) &&
+                         istGleich(p0, regelMindestbetriebDampf(true).grenze, QUIRAN_EPS);
+    if (eigener)
+        mindestbetrieb.wert = eingabewerte().wert(X::mindestbetrieb).grenzen.Max;
+    TEingabeklasse::pruefeGeladeneWerte(bereich, tag, nurDieser);
+    if (eigener)
+        mindestbetrieb.wert = p0;
+}
+
 t_Regel TAusdehnungDruecke::kleinsterGeladenerAnsprech(const TQuiranTools* tools,
                                                        t_enumProgrammteil auslegenFuer,
                                                        double ansprechdruckSV, double mindestbetrieb) {
@@ -207,8 +226,23 @@ void TAusdehnungDruecke::pruefeGeladeneVentildruecke(const TQuiranTools* tools,
     // The figure the file held: a final pressure beyond its own limits is told by the rule that moves it.
     const double peGespeichert = teil.anlagenend();
     teil.grenzen(false);
+    if (teil.keinVentil && teil.keinVentil()) {
+        teil.grenzen(true);
+        return;
+    }
     const t_Regel kleinster = teil.kleinsterAnsprech();
-    if (istGroesser(kleinster.grenze, teil.ansprech())) {
+    const std::optional<t_Regel> vorschlag = teil.vorschlag ? teil.vorschlag() : std::nullopt;
+    if (vorschlag && !istGleich(vorschlag->grenze, teil.ansprech(), QUIRAN_EPS)) {
+        // A derived valve is today's proposal, above the stored one or below it.
+        const double psv = teil.ansprech();
+        teil.hebeAnsprech(vorschlag->grenze);
+        meldeGehobenesVentil(tools, bereich,
+                             {.psvGespeichert = psv,
+                              .peGespeichert = peGespeichert,
+                              .psv = teil.ansprech(),
+                              .pe = teil.anlagenend(),
+                              .regel = vorschlag->text()});
+    } else if (istGroesser(kleinster.grenze, teil.ansprech())) {
         const double psv = teil.ansprech();
         teil.hebeAnsprech(kleinster.grenze);
         meldeGehobenesVentil(tools, bereich,
@@ -240,11 +274,12 @@ void TAusdehnungDruecke::meldeGehobenesVentil(const TQuiranTools* tools, const t
                            .gespeichert = v.psvGespeichert,
                            .neu = v.psv,
                            .regel = v.regel});
+    // The final pressures as the field shows them: the proposal psv / 1.3 has more decimals than it.
     meldeVerschobenenWert(tools, X::anlagenend,
                           {.bereich = bereich,
                            .wert = LADEWERT_PE,
-                           .gespeichert = v.peGespeichert,
-                           .neu = v.pe,
+                           .gespeichert = rundeAufStellen(v.peGespeichert, LADEWERT_PE.stellen),
+                           .neu = rundeAufStellen(v.pe, LADEWERT_PE.stellen),
                            .regel = folgtAnsprech(tools)});
 }
 
@@ -277,33 +312,86 @@ double TAusdehnungDruecke::aufVentilstufe(const TQuiranTools* tools, t_enumProgr
 
 double TAusdehnungDruecke::checkAnsprechdruck(const TQuiranTools* tools, t_enumProgrammteil programmteil,
                                               double mindestbetrieb, double statisch, double dampf) {
-    double result = 0.0;
+    return regelVorschlagAnsprech(tools, programmteil, mindestbetrieb, statisch, dampf).grenze;
+}
+
+namespace {
+
+// The terms of the proposed valve, each a rule as written with the symbols.
+enum t_Vorschlagsterm : int {
+    KLEINSTES_SCHWEIZ,
+    STATISCH_SCHWEIZ,
+    ANTEIL_SCHWEIZ,
+    KLEINSTER,
+    ZUSCHLAG,
+    ZUSCHLAG_ANTEIL,
+    KLEINSTER_FUER_MINDESTBETRIEB,
+};
+
+QString vorschlagsregel(const t_Regelbezug& r) {
+    switch (t_Vorschlagsterm(r.index)) {
+    case KLEINSTES_SCHWEIZ:
+        return QStringLiteral("psv ≥ %1").arg(zahlText(GRENZEN_ANSPRECH_SCHWEIZ.Min, 1));
+    case STATISCH_SCHWEIZ:
+        return QStringLiteral("psv ≥ %1 × (pst + %2)").arg(zahlText(SCHWEIZ_FAKTOR, 1), zahlText(r.zahl, 1));
+    case ANTEIL_SCHWEIZ:
+        return QStringLiteral("psv ≥ %1 × po / %2")
+            .arg(zahlText(SCHWEIZ_FAKTOR, 1), zahlText(SCHWEIZ_ANTEIL_VORDRUCK, 1));
+    case KLEINSTER:
+        return QStringLiteral("psv ≥ %1").arg(zahlText(KLEINSTER_VORSCHLAG, 1));
+    case ZUSCHLAG:
+        return QStringLiteral("psv ≥ po + %1").arg(zahlText(ZUSCHLAG_VORSCHLAG + ABSTAND_ANSPRECH, 1));
+    case ZUSCHLAG_ANTEIL:
+        return QStringLiteral("psv ≥ (po + %1) / %2")
+            .arg(zahlText(ZUSCHLAG_VORSCHLAG, 1), zahlText(ANTEIL_ANSPRECH, 1));
+    case KLEINSTER_FUER_MINDESTBETRIEB:
+        break;
+    }
+    return QString();
+}
+
+} // namespace
+
+t_Regel TAusdehnungDruecke::regelVorschlagAnsprech(const TQuiranTools* tools, t_enumProgrammteil programmteil,
+                                                   double mindestbetrieb, double statisch, double dampf) {
+    // The largest term gives the figure, and its rule is the one a message names.
+    t_Regel result;
+    const auto term = [&result](double wert, t_Vorschlagsterm art, double zahl = 0.0) {
+        if (!result.schreiber || wert > result.grenze)
+            result = {wert, vorschlagsregel, {.zahl = zahl, .index = art}};
+    };
     if (istSchweizerHeizungsanlage(tools, programmteil)) {
-        result = GRENZEN_ANSPRECH_SCHWEIZ.Min;
+        term(GRENZEN_ANSPRECH_SCHWEIZ.Min, KLEINSTES_SCHWEIZ);
         const double differenz = cStandardDifferenz(tools, programmteil);
         const bool niedrig = istKleinerGleich(statisch, SCHWEIZ_NIEDRIG);
         if (!niedrig) {
             const double zuschlag =
                 istKleinerGleich(statisch, SCHWEIZ_MITTEL) ? SCHWEIZ_ZUSCHLAG_NIEDRIG : SCHWEIZ_ZUSCHLAG_HOCH;
-            result = std::max(result, (statisch + differenz + zuschlag) * SCHWEIZ_FAKTOR);
+            term((statisch + differenz + zuschlag) * SCHWEIZ_FAKTOR, STATISCH_SCHWEIZ, differenz + zuschlag);
         }
         // The share of p0 is measured against the highest p0 of any low plant, not against this plant's
         // static pressure: a p0 just above its own would lift the valve by a bar, and a plant of higher
         // static pressure with the same p0 would get the lower valve.
         if (!niedrig || istGroesser(mindestbetrieb, SCHWEIZ_NIEDRIG + dampf + differenz))
-            result = std::max(result, mindestbetrieb / SCHWEIZ_ANTEIL_VORDRUCK * SCHWEIZ_FAKTOR);
+            term(mindestbetrieb / SCHWEIZ_ANTEIL_VORDRUCK * SCHWEIZ_FAKTOR, ANTEIL_SCHWEIZ);
     } else if (mindestbetrieb < GRENZE_KLEINSTER_VORSCHLAG) {
-        result = KLEINSTER_VORSCHLAG;
+        term(KLEINSTER_VORSCHLAG, KLEINSTER);
     } else if (mindestbetrieb <= GRENZE_ABSTAND) {
-        result = mindestbetrieb + ZUSCHLAG_VORSCHLAG + ABSTAND_ANSPRECH;
+        term(mindestbetrieb + ZUSCHLAG_VORSCHLAG + ABSTAND_ANSPRECH, ZUSCHLAG);
     } else {
-        result = (mindestbetrieb + ZUSCHLAG_VORSCHLAG) / ANTEIL_ANSPRECH;
+        term((mindestbetrieb + ZUSCHLAG_VORSCHLAG) / ANTEIL_ANSPRECH, ZUSCHLAG_ANTEIL);
     }
-    // Never below the least valve for p0, on the region's valve steps within the valves' range.
+    // Never below the least valve for p0, on the region's valve steps within the valves' range; where
+    // its term and another give the same figure, the least valve is the rule named.
+    const t_Regel kleinster = regelAnsprech(tools, programmteil, mindestbetrieb);
     const double hoechster = ansprechGrenzen(tools, programmteil).Max;
-    result =
-        std::min(std::max(result, kleinsterAnsprechFuer(tools, programmteil, mindestbetrieb)), hoechster);
-    return std::min(aufVentilstufe(tools, programmteil, result), hoechster);
+    if (!istKleiner(kleinsterAnsprechFuer(tools, programmteil, mindestbetrieb), result.grenze))
+        result = {kleinsterAnsprechFuer(tools, programmteil, mindestbetrieb), kleinster.schreiber,
+                  kleinster.bezug};
+    if (istGroesserGleich(result.grenze, hoechster))
+        return hoechstensHoechstesVentil({hoechster + 1.0, nullptr, {}}, tools);
+    result.grenze = std::min(aufVentilstufe(tools, programmteil, result.grenze), hoechster);
+    return result;
 }
 
 double TAusdehnungDruecke::anpassenAnsprechdruck(const TQuiranTools* tools, t_enumProgrammteil auslegenFuer,
@@ -341,9 +429,69 @@ double TAusdehnungDruecke::kleinsterAnsprechFuer(double mindestbetrieb) {
 }
 
 t_Regel TAusdehnungDruecke::regelAnsprech(double mindestbetrieb) {
-    return {kleinsterAnsprechFuer(mindestbetrieb),
-            [](const t_Regelbezug& r) { return ansprechRegel(r.zahl); },
-            {.zahl = mindestbetrieb}};
+    return hoechstensHoechstesVentil({kleinsterAnsprechFuer(mindestbetrieb),
+                                      [](const t_Regelbezug& r) { return ansprechRegel(r.zahl); },
+                                      {.zahl = mindestbetrieb}},
+                                     nullptr);
+}
+
+t_Regel TAusdehnungDruecke::hoechstensHoechstesVentil(const t_Regel& regel, const TQuiranTools* tools) {
+    // Both regions' valves end at the same top.
+    const double hoechstes = GRENZEN_ANSPRECH.Max;
+    if (!istGroesser(regel.grenze, hoechstes))
+        return regel;
+    // A message quoting the rule would name a figure that the valve set breaks.
+    return {hoechstes,
+            [](const t_Regelbezug& r) {
+                return getLocalizedString(11680, QStringLiteral("psv = höchstes Sicherheitsventil"), r.tools);
+            },
+            {.tools = tools}};
+}
+
+double TAusdehnungDruecke::hoechsterAnlagenendDerRegion(const TQuiranTools* tools,
+                                                        t_enumProgrammteil auslegenFuer) {
+    return eEnddruck(tools, ansprechGrenzen(tools, auslegenFuer).Max, auslegenFuer);
+}
+
+bool TAusdehnungDruecke::keinVentilFuer(const TQuiranTools* tools, t_enumProgrammteil auslegenFuer,
+                                        double mindestbetrieb) {
+    return istGroesser(regelAnlagenendUeberMindestbetrieb(mindestbetrieb).grenze,
+                       hoechsterAnlagenendDerRegion(tools, auslegenFuer));
+}
+
+QStringList TAusdehnungDruecke::keinVentilGrund(const TQuiranTools* tools, t_enumProgrammteil auslegenFuer,
+                                                double mindestbetrieb) {
+    const double psv = ansprechGrenzen(tools, auslegenFuer).Max;
+    const double peMin = regelAnlagenendUeberMindestbetrieb(mindestbetrieb).grenze;
+    const double peMax = hoechsterAnlagenendDerRegion(tools, auslegenFuer);
+    const auto bar = [tools](double x) {
+        return grenzeMitEinheit(tools, x, genaueStellen(x, 1), EINHEIT_BAR);
+    };
+    const QString regel = istSchweizerHeizungsanlage(tools, auslegenFuer)
+                              ? QStringLiteral("pe ≤ psv / %1").arg(zahlText(SCHWEIZ_FAKTOR, 1))
+                              : anlagenendRegel(psv, QStringLiteral("≤"));
+    const auto text = [tools](int id, const QString& vorgabe) {
+        return getLocalizedString(id, vorgabe, tools);
+    };
+    QStringList saetze{
+        text(11681,
+             QStringLiteral("Kein Sicherheitsventil dient der Anlage: po = <P> verlangt pe ≥ po + <A> = "
+                            "<E>; das höchste Sicherheitsventil psv = <S> lässt <R> = <M> zu."))
+            .replace(QLatin1String("<P>"), bar(mindestbetrieb))
+            .replace(QLatin1String("<A>"), zahlText(ABSTAND_MINDESTBETRIEB, 1))
+            .replace(QLatin1String("<E>"), bar(peMin))
+            .replace(QLatin1String("<S>"), bar(psv))
+            .replace(QLatin1String("<R>"), regel)
+            .replace(QLatin1String("<M>"), bar(rundeAbAufStellen(peMax, 2)))};
+    // Only the heating plant's p0 rises above the static pressure by the vapour pressure.
+    saetze << (auslegenFuer == HEIZUNGSANLAGE
+                   ? text(11682, QStringLiteral("Senken Sie den statischen Druck, die Sicherheitstemperatur "
+                                                "oder den Zulaufdruck der Umwälzpumpe, bis po höchstens "
+                                                "<H> beträgt."))
+                   : text(11683, QStringLiteral("Senken Sie den statischen Druck oder den Zulaufdruck der "
+                                                "Umwälzpumpe, bis po höchstens <H> beträgt.")))
+                  .replace(QLatin1String("<H>"), bar(rundeAbAufStellen(peMax - ABSTAND_MINDESTBETRIEB, 2)));
+    return saetze;
 }
 
 double TAusdehnungDruecke::kleinsterAnsprechFuer(const TQuiranTools* tools, t_enumProgrammteil auslegenFuer,
@@ -356,20 +504,25 @@ double TAusdehnungDruecke::kleinsterAnsprechFuer(const TQuiranTools* tools, t_en
 
 t_Regel TAusdehnungDruecke::regelAnsprech(const TQuiranTools* tools, t_enumProgrammteil auslegenFuer,
                                           double mindestbetrieb) {
-    if (!istSchweizerHeizungsanlage(tools, auslegenFuer))
-        return regelAnsprech(mindestbetrieb);
+    if (!istSchweizerHeizungsanlage(tools, auslegenFuer)) {
+        t_Regel r = regelAnsprech(mindestbetrieb);
+        r.bezug.tools = tools;
+        return r;
+    }
     // The Swiss rule in its own words: the valves and final pressures the EN margins give are not the
     // region's, and a message quoting them would name a rule the plant does not follow.
-    return {kleinsterAnsprechFuer(tools, auslegenFuer, mindestbetrieb),
-            [](const t_Regelbezug& r) {
-                return getLocalizedString(11600,
-                                          QStringLiteral("psv ≥ <F> × (po + <A>) (Schweizer Regel: Enddruck "
-                                                         "psv / <F> mindestens <A> bar über po)"),
-                                          r.tools)
-                    .replace(QLatin1String("<F>"), zahlText(SCHWEIZ_FAKTOR, 1))
-                    .replace(QLatin1String("<A>"), zahlText(ABSTAND_MINDESTBETRIEB, 1));
-            },
-            {.tools = tools}};
+    return hoechstensHoechstesVentil(
+        {kleinsterAnsprechFuer(tools, auslegenFuer, mindestbetrieb),
+         [](const t_Regelbezug& r) {
+             return getLocalizedString(11600,
+                                       QStringLiteral("psv ≥ <F> × (po + <A>) (Schweizer Regel: Enddruck "
+                                                      "psv / <F> mindestens <A> bar über po)"),
+                                       r.tools)
+                 .replace(QLatin1String("<F>"), zahlText(SCHWEIZ_FAKTOR, 1))
+                 .replace(QLatin1String("<A>"), zahlText(ABSTAND_MINDESTBETRIEB, 1));
+         },
+         {.tools = tools}},
+        tools);
 }
 
 t_Regel TAusdehnungDruecke::regelAnlagenendUeberMindestbetrieb(double mindestbetrieb) {
@@ -428,6 +581,7 @@ void beobachteDruckfolgen(const TAusdehnungDruecke& d, TWertwaechter& w, QLatin1
                                         : D::regelAnlagenendVentil(p->getAnsprech()).text();
             }));
         w.abEingabe(vorher.anlagenend);
+        w.genau();
     }
 }
 
@@ -466,15 +620,20 @@ QString TAusdehnungDruecke::anlagenendRegel(double ansprechdruckSV, const QStrin
 }
 
 bool TAusdehnungDruecke::begrenzeAnlagenend(const TQuiranTools* tools, double ansprechdruckSV, double& value,
-                                            t_DialogueForPermission& dlg, bool angepasst) {
+                                            t_DialogueForPermission& dlg, bool angepasst,
+                                            double untereGrenze) {
     // On the field's step below the valve's share (0.9 × 5.5 = 4.95 is set to 4.9), so that the field and
-    // the message show the figure that stands and keeps the rule.
+    // the message show the figure that stands and keeps the rule; where that step lies below the lower
+    // bound, the share itself, which keeps both.
     t_Regel regel = regelAnlagenendVentil(ansprechdruckSV);
-    regel.grenze = rundeAbAufStellen(regel.grenze, 1);
+    const double aufStufe = rundeAbAufStellen(regel.grenze, 1);
+    const bool stufeHaelt = !istKleiner(aufStufe, untereGrenze);
+    if (stufeHaelt)
+        regel.grenze = aufStufe;
     if (!istGroesser(value, regel.grenze))
         return false;
     value = regel.grenze;
-    dlg = regelDialog(tools, regel, 1, EINHEIT_BAR, angepasst);
+    dlg = regelDialog(tools, regel, stufeHaelt ? 1 : genaueStellen(regel.grenze, 1), EINHEIT_BAR, angepasst);
     return true;
 }
 
@@ -519,7 +678,13 @@ double TAusdehnungDruecke::verdampfungsdruck() const {
 }
 
 double TAusdehnungDruecke::vorschlagAnsprech() const {
-    return checkAnsprechdruck(tools, auslegenFuer, mindestbetrieb, statisch, verdampfungsdruck());
+    return regelVorschlag().grenze;
+}
+
+t_Regel TAusdehnungDruecke::regelVorschlag() const {
+    t_Regel r = regelVorschlagAnsprech(tools, auslegenFuer, mindestbetrieb, statisch, verdampfungsdruck());
+    r.bezug.tools = tools;
+    return r;
 }
 
 double TAusdehnungDruecke::vorschlagAnlagenend() const {
@@ -641,6 +806,10 @@ void TAusdehnungDruecke::pruefeAnlagenendUeberMindestbetrieb() {
     if (anlagenend.manuell) {
         if (istKleiner(anlagenend, regelAnlagenendUeberMindestbetrieb(mindestbetrieb).grenze))
             setAnlagenend(anlagenend, false);
+        // A typed final pressure kept above its valve's rule while no valve served p0 comes down to it
+        // once one does again.
+        else if (!keinVentil() && istGroesser(anlagenend, hoechsterAnlagenend(ansprech)))
+            setzeAnlagenend(anlagenend, false, true);
     } else if (!istGleich(anlagenend, vorschlagAnlagenend(), QUIRAN_EPS)) {
         setAnlagenend(0.2, true);
     }
@@ -660,14 +829,19 @@ t_DialogueForPermission TAusdehnungDruecke::setzeAnlagenend(double value, bool i
         value = std::max(value, e);
     } else if (istKleiner(value, ueberMindestbetrieb.grenze)) {
         // Refused onto the limit, as a value above the valve's rule is, on the field's step above it
-        // (po + 0.5 = 3.927 is set to 4.0), which the message names.
+        // (po + 0.5 = 3.927 is set to 4.0), which the message names; where that step breaks the valve's
+        // rule, the limit itself, which keeps both.
         t_Regel aufStufe = ueberMindestbetrieb;
         aufStufe.grenze = rundeHochAufStellen(aufStufe.grenze, 1);
+        if (!keinVentil() && istGroesser(aufStufe.grenze, hoechsterAnlagenend(ansprech)))
+            aufStufe.grenze = ueberMindestbetrieb.grenze;
         value = aufStufe.grenze;
         D = ungueltig(tools, aufStufe);
         begrenzt = true;
-    } else {
-        begrenzt = begrenzeAnlagenend(tools, ansprech, value, D, folge);
+    } else if (!keinVentil()) {
+        // Where no valve of the range serves p0, no final pressure keeps both bounds: the plant is named
+        // as having none, and the final pressure keeps its distance to p0.
+        begrenzt = begrenzeAnlagenend(tools, ansprech, value, D, folge, ueberMindestbetrieb.grenze);
     }
     // The volume formulas divide by pe - p0: the final pressure never falls below p0 + 0.5.
     if (istKleiner(value, ueberMindestbetrieb.grenze))

@@ -86,6 +86,10 @@ public:
     // pressure psv / 1.3. The proposal never falls when p0 or the static pressure rises.
     static double checkAnsprechdruck(const TQuiranTools* tools, t_enumProgrammteil programmteil,
                                      double mindestbetrieb, double statisch, double dampf = 0.0);
+    // The same with the rule of the term that gives its figure, as written with the symbols ("psv ≥ (po +
+    // 0,7) / 0,9"); the highest valve where the terms reach it.
+    static t_Regel regelVorschlagAnsprech(const TQuiranTools* tools, t_enumProgrammteil programmteil,
+                                          double mindestbetrieb, double statisch, double dampf = 0.0);
     // A response pressure rounded up onto the valve steps of the part's region: half bars, outside the
     // Swiss heating plant whole bars from 6 bar.
     static double aufVentilstufe(const TQuiranTools* tools, t_enumProgrammteil auslegenFuer,
@@ -129,6 +133,19 @@ public:
     // every other part's is regelAnsprech(mindestbetrieb).
     static t_Regel regelAnsprech(const TQuiranTools* tools, t_enumProgrammteil auslegenFuer,
                                  double mindestbetrieb);
+    // regel, or where its limit lies above the highest valve of the range, that valve with a rule that
+    // its figure keeps.
+    static t_Regel hoechstensHoechstesVentil(const t_Regel& regel, const TQuiranTools* tools);
+    // The highest final pressure the highest valve of the part's region allows (eEnddruck of it).
+    static double hoechsterAnlagenendDerRegion(const TQuiranTools* tools, t_enumProgrammteil auslegenFuer);
+    // Whether no valve of the range serves p0: the least final pressure p0 + 0.5 lies above the highest
+    // one the highest valve allows. Nothing is sized on such pressures.
+    static bool keinVentilFuer(const TQuiranTools* tools, t_enumProgrammteil auslegenFuer,
+                               double mindestbetrieb);
+    bool keinVentil() const { return keinVentilFuer(tools, auslegenFuer, mindestbetrieb); }
+    // Why, in figures, and what the user can change, as sentences in the user's language.
+    static QStringList keinVentilGrund(const TQuiranTools* tools, t_enumProgrammteil auslegenFuer,
+                                       double mindestbetrieb);
     // Their limits alone, for a check that writes no text.
     static double kleinsterAnsprechFuer(double mindestbetrieb);
     static double kleinsterAnsprechFuer(const TQuiranTools* tools, t_enumProgrammteil auslegenFuer,
@@ -147,8 +164,10 @@ public:
     // A final pressure above the highest one ansprechdruckSV allows becomes that one, and dlg names the rule
     // and its limit in bar: as the refusal of a typed value, or (angepasst) as a value that followed its
     // valve onto the limit. Whether value moved; a value that is no number stays and moves nothing.
+    // untereGrenze: the final pressure's lower bound; a limit set onto the field's step stays at or above it.
     static bool begrenzeAnlagenend(const TQuiranTools* tools, double ansprechdruckSV, double& value,
-                                   t_DialogueForPermission& dlg, bool angepasst = false);
+                                   t_DialogueForPermission& dlg, bool angepasst = false,
+                                   double untereGrenze = 0.0);
     // The rule that anpassenAnsprechdruck raises a response pressure by for p0 mindestbetrieb, as written
     // with the symbols: "psv ≥ po + 1,0", where the final pressure passes 4.5 bar "psv ≥ (po + 0,5) /
     // 0,9", above a p0 of 5 bar with 0,6.
@@ -188,6 +207,12 @@ public:
         // Where a final pressure above the highest one its valve allows may stand (the user consented
         // to it); none unless given.
         std::function<bool()> zugestimmt = {};
+        // Whether no valve of the range serves the part's p0: its valve and final pressure then stand as
+        // stored, without a word, and the part names the plant as having none. None unless given.
+        std::function<bool()> keinVentil = {};
+        // A derived valve's proposal, with the rule of the term that gives its figure; none for a typed
+        // valve. A derived valve that the file holds above or below it is set to it. None unless given.
+        std::function<std::optional<t_Regel>()> vorschlag = {};
     };
     // The load check every part with a valve and a final pressure shares, under bereich: the values'
     // limits but the final pressure's, then a valve below the least one its p0 asks for raised (told with
@@ -223,6 +248,8 @@ public:
     t_Regel regelAnsprechDerAnlage() const { return regelAnsprech(tools, auslegenFuer, mindestbetrieb); }
     // The proposed response pressure of this plant (checkAnsprechdruck with its vapour pressure).
     double vorschlagAnsprech() const;
+    // The same with the rule of the term that gives its figure (regelVorschlagAnsprech).
+    t_Regel regelVorschlag() const;
     // The proposed final pressure: eEnddruck, but never closer to p0 than the rule's 0.5 bar.
     double vorschlagAnlagenend() const;
 
@@ -323,7 +350,9 @@ public:
     // pressure above the highest one its valve allows, are brought within them and told as moved under
     // bereich, with a final pressure that followed the raised valve.
     void pruefeGeladeneWerte(const t_LocalizedString& bereich);
-    using TEingabeklasse::pruefeGeladeneWerte;
+    // The declared limits of the values (TEingabeklasse's), but a derived p0 above the field's top that
+    // the static and vapour pressures give stays: it is the figure a new plant has.
+    void pruefeGeladeneWerte(const t_LocalizedString& bereich, QLatin1String tag, bool nurDieser);
 
 private:
     // setMindestbetrieb and setAnsprech without telling the typed values they move: the setter that calls
@@ -347,30 +376,40 @@ void TAusdehnungDruecke::pruefeGeladeneVentildrueckeVon(Teil& teil, t_enumProgra
                                                         QLatin1String anlagenendTag) {
     Teil* t = &teil;
     const TQuiranTools* tools = teil.tools;
-    pruefeGeladeneVentildruecke(tools, bereich,
-                                {.grenzen =
-                                     [t, &bereich, anlagenendTag](bool nurAnlagenend) {
-                                         t->pruefeGeladeneWerte(bereich, anlagenendTag, nurAnlagenend);
-                                     },
-                                 .ansprech = [t] { return t->getAnsprech(); },
-                                 .anlagenend = [t] { return t->getAnlagenend(); },
-                                 .kleinsterAnsprech =
-                                     [t, tools, auslegenFuer] {
-                                         return kleinsterGeladenerAnsprech(
-                                             tools, auslegenFuer, t->getAnsprech(), t->getMindestbetrieb());
-                                     },
-                                 .hebeAnsprech =
-                                     [t](double psv) {
-                                         // A derived valve stays derived: it follows its inputs from then
-                                         // on as on a new plant.
-                                         if (t->isManualAnsprech())
-                                             t->setAnsprech(psv, false);
-                                         else
-                                             t->setAnsprech(0.0, true);
-                                     },
-                                 .setzeAnlagenend =
-                                     [t](double pe) {
-                                         t->setAnlagenend(pe, false);
-                                         return t->getAnlagenend();
-                                     }});
+    pruefeGeladeneVentildruecke(
+        tools, bereich,
+        {.grenzen =
+             [t, &bereich, anlagenendTag](bool nurAnlagenend) {
+                 t->pruefeGeladeneWerte(bereich, anlagenendTag, nurAnlagenend);
+             },
+         .ansprech = [t] { return t->getAnsprech(); },
+         .anlagenend = [t] { return t->getAnlagenend(); },
+         .kleinsterAnsprech =
+             [t, tools, auslegenFuer] {
+                 return kleinsterGeladenerAnsprech(tools, auslegenFuer, t->getAnsprech(),
+                                                   t->getMindestbetrieb());
+             },
+         .hebeAnsprech =
+             [t](double psv) {
+                 // A derived valve stays derived: it follows its inputs from then
+                 // on as on a new plant.
+                 if (t->isManualAnsprech())
+                     t->setAnsprech(psv, false);
+                 else
+                     t->setAnsprech(0.0, true);
+             },
+         .setzeAnlagenend =
+             [t](double pe) {
+                 t->setAnlagenend(pe, false);
+                 return t->getAnlagenend();
+             },
+         .keinVentil = [t, tools,
+                        auslegenFuer] { return keinVentilFuer(tools, auslegenFuer, t->getMindestbetrieb()); },
+         // Only the Swiss proposal moved between builds; elsewhere a derived valve keeps its stored
+         // figure unless it lies below the least one.
+         .vorschlag = [t, tools, auslegenFuer]() -> std::optional<t_Regel> {
+             if (t->isManualAnsprech())
+                 return std::nullopt;
+             return t->regelVorschlag();
+         }});
 }

@@ -314,8 +314,6 @@ QList<t_Fehlteil> TDruckerhoehungBerechnung::fehlendeTeile() const {
         const auto nenndruck = [this](double wert) {
             return grenzeMitEinheit(tools, wert, genaueStellen(wert, 0), EINHEIT_BAR);
         };
-        const auto mm = [this](double wert) { return grenzeMitEinheit(tools, wert, 0, EINHEIT_MM); };
-        const auto liter = [this](double wert) { return grenzeMitEinheit(tools, wert, 0, EINHEIT_LITER); };
         QStringList saetze;
         QStringList rat;
         QStringList abhilfen;
@@ -342,35 +340,20 @@ QList<t_Fehlteil> TDruckerhoehungBerechnung::fehlendeTeile() const {
             break;
         }
         case TAusdehnungAuslegung::t_MagFehlgrund::MASSE:
-            saetze << textMitWerten(
-                *this, 11621,
-                QStringLiteral("Kein Gefäß für <P> ist höchstens <H> hoch und <D> breit: das "
-                               "niedrigste ist <X> hoch, das schmalste <Y> breit."),
-                {{QLatin1String("<P>"), genau(psv)},
-                 {QLatin1String("<H>"), mm(inputAnforderungen->getHoehe())},
-                 {QLatin1String("<D>"), mm(inputAnforderungen->getDurchmesser())},
-                 {QLatin1String("<X>"), mm(g.kleinsteHoehe)},
-                 {QLatin1String("<Y>"), mm(g.kleinsterDurchmesser)}});
+            saetze << a->mengeSaetze(g, psv, inputAnforderungen->getHoehe(),
+                                     inputAnforderungen->getDurchmesser(), w ? w->eMagNennVolumen_Vol : 0.0);
             rat << getLocalizedString(
                 11628, QStringLiteral("Lassen Sie eine größere Höhe oder einen größeren Durchmesser zu."));
             break;
         case TAusdehnungAuslegung::t_MagFehlgrund::ANZAHL:
+            saetze << a->mengeSaetze(g, psv, inputAnforderungen->getHoehe(),
+                                     inputAnforderungen->getDurchmesser(), w ? w->eMagNennVolumen_Vol : 0.0);
             // Where the height or diameter allowed holds the vessels down, that limit is the cause, not
             // the pressures, pumps or flow that the volume follows from.
             if (g.masseBinden()) {
-                saetze << a->masseSaetze(g, inputAnforderungen->getHoehe(),
-                                         inputAnforderungen->getDurchmesser(),
-                                         w ? w->eMagNennVolumen_Vol : 0.0);
                 rat << a->masseRat(g);
                 break;
             }
-            saetze << textMitWerten(
-                *this, 11622,
-                QStringLiteral("Auch <N> Stück des größten passenden Gefäßes (<V>) fassen das "
-                               "erforderliche Nennvolumen von <W> nicht."),
-                {{QLatin1String("<N>"), QString::number(g.hoechstAnzahl)},
-                 {QLatin1String("<V>"), liter(g.groesstesVolumen)},
-                 {QLatin1String("<W>"), liter(w ? w->eMagNennVolumen_Vol : 0.0)}});
             if (druckseite)
                 rat << (inputEingabe->getBerechnungsart() == DIN1988
                             ? getLocalizedString(11626,

@@ -145,9 +145,15 @@ t_DialogueForPermission TNurEntgasungEingabe::setFrostschutz(double value) {
 }
 
 double TNurEntgasungEingabe::vorschlagAnsprech() const {
-    return TAusdehnungDruecke::checkAnsprechdruck(
+    return regelVorschlag().grenze;
+}
+
+t_Regel TNurEntgasungEingabe::regelVorschlag() const {
+    t_Regel r = TAusdehnungDruecke::regelVorschlagAnsprech(
         tools, auslegenFuer, mindestbetrieb,
         mindestbetrieb - TAusdehnungDruecke::cStandardDifferenz(tools, auslegenFuer));
+    r.bezug.tools = tools;
+    return r;
 }
 
 double TNurEntgasungEingabe::vorschlagAnlagenend() const {
@@ -270,7 +276,9 @@ t_DialogueForPermission TNurEntgasungEingabe::setzeAnlagenend(double value, bool
     // one, derived from then on.
     if (internCalculate) {
         value = e;
-    } else if (TAusdehnungDruecke::begrenzeAnlagenend(tools, ansprech, hoechstens, D, folge)) {
+    } else if (TAusdehnungDruecke::begrenzeAnlagenend(
+                   tools, ansprech, hoechstens, D, folge,
+                   TAusdehnungDruecke::regelAnlagenendUeberMindestbetrieb(mindestbetrieb).grenze)) {
         value = hoechstens;
     } else if (const t_Regel gehalten = TAusdehnungDruecke::regelAnlagenendVentil(ansprech, true);
                istKleiner(value, gehalten.grenze)) {

@@ -105,6 +105,8 @@ public:
 
     // The proposed response pressure for the stored po, and the final pressure derived from psv.
     double vorschlagAnsprech() const;
+    // The same with the rule of the term that gives its figure.
+    t_Regel regelVorschlag() const;
     double vorschlagAnlagenend() const;
 
     // The level bars po, pe and psv on the pressures picture.

@@ -8,6 +8,7 @@
 template <> void TAusdruckXML::baueListe(const t_Ausgabe_Solaranlage& r) {
     TRecSolaranlage1& s = FContent.solaranlage1;
     const auto [barUe, grad, prozent, liter, mm] = einheiten();
+    const int temperatur = solaranlageTemperaturStellen();
 
     s.content1.append(empfehlungAbschnitt(t(929, "Solaranlage"), r.ergebnisBezeichnung, r.ergebnisArtNr));
 
@@ -24,12 +25,13 @@ template <> void TAusdruckXML::baueListe(const t_Ausgabe_Solaranlage& r) {
     addContent1(daten.line, {t(1342, "System content"), n(r.anlagevolumen, 1), liter});
     addContent1(daten.line, {t(857, "Pufferspeicher"), n(r.pufferspeicher, 1), liter});
     addContent1(daten.line, {t(475, "Total content"), n(r.gesamtinhalt, 1), liter}, {}, FETT);
-    addContent1(daten.line, {t(950, "Max. collector temp. at system standstill"), n(r.stillstand, 0), grad});
-    addContent1(daten.line, {t(782, "Minimum system temperature"), n(r.minTemp, 0), grad});
+    addContent1(daten.line,
+                {t(950, "Max. collector temp. at system standstill"), n(r.stillstand, temperatur), grad});
+    addContent1(daten.line, {t(782, "Minimum system temperature"), n(r.minTemp, temperatur), grad});
     kennzeilenZeilen(daten.line, t_Kennzeilen().frostschutz(r.frostschutz));
     addContent1(daten.line, {t(1628, "Expansion"), n(r.ausdehnungsfaktor, 1), prozent});
     addContent1(daten.line, {t(1635, "Static pressure"), n(r.statischerDruck, 1), barUe});
-    addContent1(daten.line, {t(864, "Evaporation temperature"), n(r.verdampfungstemp, 0), grad});
+    addContent1(daten.line, {t(864, "Evaporation temperature"), n(r.verdampfungstemp, temperatur), grad});
     // The row shows the vapour pressure: its label is that of the pressure, not of the temperature.
     addContent1(daten.line, {t(1636, "Verdampfungsdruck"), n(r.verdampfungsdruck, 1), barUe});
     addContent1(daten.line, {t(869, "Minimum operation-/precharge pressure"),
@@ -47,6 +49,7 @@ template <> void TAusdruckXML::baueListe(const t_Ausgabe_Solaranlage& r) {
 template <> void TAusdruckXML::baueBlatt(const t_Ausgabe_Solaranlage& r) {
     TRecSolaranlage2& s = FContent.solaranlage2;
     const auto [barUe, grad, prozent, liter, mm] = einheiten();
+    const int temperatur = solaranlageTemperaturStellen();
     s.headline = abschnitt(t(854, "Data of the solar system"));
     TArrContent2& c = s.content1;
     addContent2(c, {t(581, "Collector content"), t(997, "Vk"), n(r.kollektorinhalt, 1), liter});
@@ -58,13 +61,14 @@ template <> void TAusdruckXML::baueBlatt(const t_Ausgabe_Solaranlage& r) {
     addContent2(c, {t(233, "Installation contents"), t(860, "Va"), n(r.anlagevolumen, 1), liter});
     addContent2(c, {t(857, "Pufferspeicher"), QString(), n(r.pufferspeicher, 1), liter});
     addContent2(c, {t(475, "Total content"), QString(), n(r.gesamtinhalt, 1), liter}, {}, FETT);
-    addContent2(c,
-                {t(950, "Max. collector temp. at system standstill"), QString(), n(r.stillstand, 0), grad});
-    addContent2(c, {t(782, "Minimum system temperature"), t(846, "tsmin"), n(r.minTemp, 0), grad});
+    addContent2(c, {t(950, "Max. collector temp. at system standstill"), QString(),
+                    n(r.stillstand, temperatur), grad});
+    addContent2(c, {t(782, "Minimum system temperature"), t(846, "tsmin"), n(r.minTemp, temperatur), grad});
     kennzeilenZeilen(c, t_Kennzeilen().frostschutz(r.frostschutz));
     addContent2(c, {t(1628, "Expansion"), t(785, "n"), n(r.ausdehnungsfaktor, 1), prozent});
     addContent2(c, {t(1635, "Static pressure"), t(801, "pst"), n(r.statischerDruck, 1), barUe});
-    addContent2(c, {t(864, "Evaporation temperature"), t(840, "td"), n(r.verdampfungstemp, 0), grad});
+    addContent2(c,
+                {t(864, "Evaporation temperature"), t(840, "td"), n(r.verdampfungstemp, temperatur), grad});
     addContent2(c, {t(1636, "Verdampfungsdruck"), t(792, "pd"), n(r.verdampfungsdruck, 1), barUe});
     addContent2(c, {t(869, "Minimum operation-/precharge pressure"), t(2968, "po"),
                     n(r.mindestbetriebsdruck, druckStellen(r.mindestbetriebsdruck)), barUe});

@@ -4,6 +4,7 @@
 #include "output/QuiranFeldstellen.h"
 
 #include "foundation/QuiranTools.h"
+#include "output/QuiranFeldstellen.h"
 
 template <> void TAusdruckXML::baueListe(const t_Ausgabe_Wassererwaermer& r) {
     TArrElements1& c = FContent.wassererwaermer1.content1;
@@ -14,8 +15,10 @@ template <> void TAusdruckXML::baueListe(const t_Ausgabe_Wassererwaermer& r) {
     daten.headline = abschnitt(t(855, "Data of the hot water heater"));
     addContent1(daten.line, {t(496, "Heat capacity"), n(r.leistung, 0), t(2304, "kW")});
     addContent1(daten.line, {t(767, "Content hot water-heating system"), n(r.volumen, 0), liter});
-    addContent1(daten.line, {t(632, "Max. water temperature buffer"), n(r.maxTemperatur, 0), grad});
-    addContent1(daten.line, {t(647, "min. water temperature in buffer tank"), n(r.minTemperatur, 0), grad});
+    const int temperatur = wassererwaermerTemperaturStellen();
+    addContent1(daten.line, {t(632, "Max. water temperature buffer"), n(r.maxTemperatur, temperatur), grad});
+    addContent1(daten.line,
+                {t(647, "min. water temperature in buffer tank"), n(r.minTemperatur, temperatur), grad});
     addContent1(daten.line,
                 {t(831, "Pressure at rest (e.g. after the pressure reducer)"), n(r.ruhedruck, 1), barUe});
     addContent1(daten.line,

@@ -13,6 +13,7 @@ t_Kennzeilen kennzeilen(const t_Ausgabe_Solaranlage& r) {
     const t_TextId prozent{2846, "%"};
     const t_TextId bar{291, "bar(ü)"};
     const t_TextId liter{615, "Liter"};
+    const int temperatur = solaranlageTemperaturStellen();
     return t_Kennzeilen()
         .zahl({581, "Collector content"}, r.kollektorinhalt, 1, liter, {997, "Vk"})
         .zahl({1644, "collector surface"}, r.kollektorflaeche, kollektorflaecheStellen(), {777, "m²"},
@@ -23,12 +24,12 @@ t_Kennzeilen kennzeilen(const t_Ausgabe_Solaranlage& r) {
         .zahl({233, "Installation contents"}, r.anlagevolumen, 1, liter, {860, "Va"})
         .zahl({857, "Pufferspeicher"}, r.pufferspeicher, 1, liter)
         .zahl({475, "Total content"}, r.gesamtinhalt, 1, liter)
-        .zahl({950, "Max. collector temp. at system standstill"}, r.stillstand, 0, grad)
-        .zahl({782, "Minimum system temperature"}, r.minTemp, 0, grad, {846, "tsmin"})
+        .zahl({950, "Max. collector temp. at system standstill"}, r.stillstand, temperatur, grad)
+        .zahl({782, "Minimum system temperature"}, r.minTemp, temperatur, grad, {846, "tsmin"})
         .frostschutz(r.frostschutz)
         .zahl({1628, "Expansion"}, r.ausdehnungsfaktor, 1, prozent, {785, "n"})
         .zahl({1635, "Static pressure"}, r.statischerDruck, 1, bar, {801, "pst"})
-        .zahl({864, "Evaporation temperature"}, r.verdampfungstemp, 0, grad, {840, "td"})
+        .zahl({864, "Evaporation temperature"}, r.verdampfungstemp, temperatur, grad, {840, "td"})
         .zahl({1636, "Evaporation pressure"}, r.verdampfungsdruck, 1, bar, {792, "pd"})
         .zahl({869, "Minimum operation-/precharge pressure"}, r.mindestbetriebsdruck,
               druckStellen(r.mindestbetriebsdruck), bar, {2968, "po"})

@@ -10,11 +10,12 @@
 t_Kennzeilen wassererwaermerKennzeilen(const t_Ausgabe_Wassererwaermer& r) {
     const t_TextId grad{743, "°C"};
     const t_TextId bar{291, "bar(ü)"};
+    const int temperatur = wassererwaermerTemperaturStellen();
     return t_Kennzeilen()
         .zahl({496, "Heat capacity"}, r.leistung, 0, {2304, "kW"}, {806, "Qsp"})
         .zahl({767, "Content hot water-heating system"}, r.volumen, 0, {615, "Liter"}, {875, "Vsp"})
-        .zahl({632, "Max. water temperature buffer"}, r.maxTemperatur, 0, grad, {848, "tww"})
-        .zahl({647, "min. water temperature in buffer tank"}, r.minTemperatur, 0, grad, {843, "tkw"})
+        .zahl({632, "Max. water temperature buffer"}, r.maxTemperatur, temperatur, grad, {848, "tww"})
+        .zahl({647, "min. water temperature in buffer tank"}, r.minTemperatur, temperatur, grad, {843, "tkw"})
         .zahl({1338, "Expansion"}, r.ausdehnungsfaktor, 1, {2846, "%"}, {785, "n"})
         .zahl({831, "Pressure at rest (e.g. after the pressure reducer)"}, r.ruhedruck, 1, bar, {790, "pa"})
         .zahl({623, "DEV - W precharge pressure"}, r.vordruck, druckStellen(r.vordruck), bar, {798, "po"})

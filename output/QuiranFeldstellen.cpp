@@ -6,6 +6,8 @@
 #include "modules/ErdwaermequelleWaermepumpen.h"
 #include "modules/KaltwassernetzTemperaturen.h"
 #include "modules/SolaranlageSystem.h"
+#include "modules/SolaranlageTemperaturen.h"
+#include "modules/WassererwaermerBerechnung.h"
 
 #include <cmath>
 
@@ -28,6 +30,15 @@ int waermepumpenLeistungStellen() {
 
 int kollektorflaecheStellen() {
     return feldStellen(TSolaranlageKollektorElement::eingabewerte().wert(XmlSolaranlage::flaeche));
+}
+
+int solaranlageTemperaturStellen() {
+    return feldStellen(TSolaranlageTemperaturen::eingabewerte().wert(XmlSolaranlage::stillstand));
+}
+
+int wassererwaermerTemperaturStellen() {
+    return feldStellen(
+        TWassererwaermerTemperaturen::eingabewerte().wert(XmlWassererwaermer::wasserMaxTemperatur));
 }
 
 int puffervolumenStellen() {

@@ -20,6 +20,10 @@ int kaeltekreisTemperaturStellen(t_enumProgrammteil teil);
 int waermepumpenLeistungStellen();
 // A collector field's surface, and the plant's total.
 int kollektorflaecheStellen();
+// The solar plant's temperatures (standstill, lowest system temperature, evaporation).
+int solaranlageTemperaturStellen();
+// The water heater's store temperatures (highest and lowest).
+int wassererwaermerTemperaturStellen();
 // The buffer volume a pressure booster is sized from.
 int puffervolumenStellen();
 // A pressure's decimals: one, or as many as it has up to three where a rule sets it off the tenths' step

@@ -225,7 +225,7 @@ TEST_F(SchweizerVorversion, ATypedValveOpensRaisedAndAStationItsValveRulesOutIsN
         QStringLiteral("psv 6.0 → 7.5 bar(ü), psv ≥ 1.3 × (po + 0.5) (Schweizer Regel: Enddruck psv / 1.3 "
                        "mindestens 0.5 bar über po)")))
         << gemeldet.toStdString();
-    EXPECT_TRUE(gemeldet.contains(QStringLiteral("pe 5.5 → 5.769 bar(ü), folgt psv")))
+    EXPECT_TRUE(gemeldet.contains(QStringLiteral("pe 5.5 → 5.8 bar(ü), folgt psv")))
         << gemeldet.toStdString();
 
     const TAusdehnungAuslegung* W = m->getHeizungAuslegung(-1);
@@ -258,10 +258,12 @@ TEST_F(SchweizerVorversion, ADerivedValveTodaysRuleRejectsOpensAsTodaysProposal)
     EXPECT_FALSE(d.isManualAnsprech());
     EXPECT_NEAR(d.getAnlagenend(), 10.0 / 1.3, 1e-9);
     EXPECT_FALSE(d.isManualAnlagenend());
-    EXPECT_TRUE(
-        gemeldet.contains(QStringLiteral("psv 6.0 → 10.0 bar(ü), psv ≥ 1.3 × (po + 0.5) (Schweizer Regel")))
+    // Named by the term that gives 10 bar, not by the least valve, which gives 6.5; the final pressure as
+    // its field shows it.
+    EXPECT_TRUE(gemeldet.contains(QStringLiteral("psv 6.0 → 10.0 bar(ü), psv ≥ 1.3 × po / 0.6")))
         << gemeldet.toStdString();
-    EXPECT_TRUE(gemeldet.contains(QStringLiteral("pe 5.0 → 7.692 bar(ü)"))) << gemeldet.toStdString();
+    EXPECT_FALSE(gemeldet.contains(QStringLiteral("(po + 0.5)"))) << gemeldet.toStdString();
+    EXPECT_TRUE(gemeldet.contains(QStringLiteral("pe 5.0 → 7.7 bar(ü)"))) << gemeldet.toStdString();
     const TAusdehnungAuslegung* W = m->getHeizungAuslegung(-1);
     ASSERT_NE(W, nullptr);
     EXPECT_DOUBLE_EQ(P::pSoll(*const_cast<TAusdehnungAuslegung*>(W)), 10.0);
@@ -270,6 +272,130 @@ TEST_F(SchweizerVorversion, ADerivedValveTodaysRuleRejectsOpensAsTodaysProposal)
     d.setStatisch(1.6);
     EXPECT_DOUBLE_EQ(d.getAnsprech(), 10.0);
     EXPECT_NEAR(d.getAnlagenend(), 10.0 / 1.3, 1e-9);
+}
+
+// A Swiss project the build before saved with pst 1.5 and p0 1.81, whose derived valve that build leapt to
+// 4.0 bar (pe 4.0 / 1.3). Today's proposal is the least valve 1.3 × (1.81 + 0.5) = 3.003 on its half-bar
+// step, 3.5 bar: the stored valve above it opens at it, still derived, named with that rule and the final
+// pressures as their field shows them; the sizing is made for 3.5 bar, and pst up and back moves nothing.
+TEST_F(SchweizerVorversion, ADerivedValveAboveTodaysProposalOpensAtIt) {
+    QString gemeldet;
+    ASSERT_NO_FATAL_FAILURE(oeffne(
+        QStringLiteral("schweiz_pst15_p0181_vorversion.xml"), QStringLiteral("Pst15P0181"),
+        QStringLiteral("<ansprech>4.000000000</ansprech><anlagenend>3.076923077</anlagenend>"), gemeldet));
+    TAusdehnungBerechnung* m = tools->getHeizungsanlage();
+    ASSERT_NE(m, nullptr);
+    TAusdehnungDruecke& d = *m->getDruecke();
+    EXPECT_DOUBLE_EQ(d.getMindestbetrieb(), 1.81);
+    EXPECT_DOUBLE_EQ(d.getAnsprech(), 3.5);
+    EXPECT_FALSE(d.isManualAnsprech());
+    EXPECT_NEAR(d.getAnlagenend(), 3.5 / 1.3, 1e-9);
+    EXPECT_FALSE(d.isManualAnlagenend());
+    EXPECT_TRUE(
+        gemeldet.contains(QStringLiteral("psv 4.0 → 3.5 bar(ü), psv ≥ 1.3 × (po + 0.5) (Schweizer Regel")))
+        << gemeldet.toStdString();
+    EXPECT_TRUE(gemeldet.contains(QStringLiteral("pe 3.1 → 2.7 bar(ü), folgt psv")))
+        << gemeldet.toStdString();
+    const TAusdehnungAuslegung* W = m->getHeizungAuslegung(-1);
+    ASSERT_NE(W, nullptr);
+    EXPECT_DOUBLE_EQ(P::pSoll(*const_cast<TAusdehnungAuslegung*>(W)), 3.5);
+    EXPECT_TRUE(W->fehlteile().isEmpty());
+
+    d.setStatisch(1.6);
+    d.setStatisch(1.5);
+    EXPECT_DOUBLE_EQ(d.getAnsprech(), 3.5);
+    EXPECT_NEAR(d.getAnlagenend(), 3.5 / 1.3, 1e-9);
+}
+
+// Plants whose p0 leaves no final pressure under the highest valve of their region (EN: pe ≥ p0 + 0.5 and
+// pe ≤ 0.9 × 10 bar; Switzerland: 10 / 1.3 ≥ p0 + 0.5): no message names a rule its figure breaks, nothing
+// is sized on such pressures, and the vessel or station is named with the figures and what to change.
+// Saved and opened again, the plant is the same, without a word.
+using Ventilmangel = SchweizerVorversion;
+
+TEST_F(Ventilmangel, APlantNoValveServesIsNamedAndNothingIsSizedOnIt) {
+    const struct {
+        t_enumRegionen region;
+        double stb, pst, p0;
+        const char* figuren;    // the cause in figures
+        const char* hoechstens; // the highest p0 a valve serves
+    } faelle[] = {
+        {GERMANY, 110.0, 8.3, 8.93,
+         "po = 8.93 bar(ü) verlangt pe ≥ po + 0.5 = 9.43 bar(ü); das höchste Sicherheitsventil psv = 10.0 "
+         "bar(ü) lässt pe ≤ 0.9 × psv = 9.0 bar(ü) zu.",
+         "8.5 bar(ü)"},
+        {GERMANY, 110.0, 7.9, 8.53, "verlangt pe ≥ po + 0.5 = 9.03 bar(ü)", "8.5 bar(ü)"},
+        {SWITZERLAND, 75.0, 6.9, 7.2,
+         "po = 7.2 bar(ü) verlangt pe ≥ po + 0.5 = 7.7 bar(ü); das höchste Sicherheitsventil psv = 10.0 "
+         "bar(ü) lässt pe ≤ psv / 1.3 = 7.69 bar(ü) zu.",
+         "7.19 bar(ü)"},
+        {SWITZERLAND, 75.0, 7.2, 7.5, "verlangt pe ≥ po + 0.5 = 8.0 bar(ü)", "7.19 bar(ü)"},
+    };
+    int nummer = 0;
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(QStringLiteral("region %1, pst %2").arg(f.region).arg(f.pst).toStdString());
+        region(f.region);
+        tools->neuesProjekt();
+        TAnlagenVorlage vorlage;
+        vorlage.erzeugerLeistung = 500;
+        auto* m = anlage(vorlage);
+        TAusdehnungDruecke& d = *m->getDruecke();
+        d.setExpertenmodus(true);
+        m->getTemperaturen()->setExpertenmodus(true);
+        m->getTemperaturen()->setSTB(f.stb);
+        // A typed valve that the static pressure moves is told by a rule its figure keeps.
+        d.setAnsprech(6.0, false);
+        const t_DialogueForPermission dlg = d.setStatisch(f.pst);
+        EXPECT_FALSE(dlg.translation.contains(QStringLiteral("(po +"))) << dlg.translation.toStdString();
+        EXPECT_FALSE(dlg.translation.contains(QStringLiteral("/ 0.9"))) << dlg.translation.toStdString();
+        EXPECT_NEAR(d.getMindestbetrieb(), f.p0, 1e-9);
+        EXPECT_DOUBLE_EQ(d.getAnsprech(), 10.0);
+        EXPECT_TRUE(d.keinVentil());
+        // A typed final pressure is refused by no rule that 9.4 or 7.7 breaks: it keeps its distance to p0.
+        const t_DialogueForPermission getippt = d.setAnlagenend(9.8, false);
+        EXPECT_FALSE(getippt.translation.contains(QStringLiteral("psv")))
+            << getippt.translation.toStdString();
+        EXPECT_DOUBLE_EQ(d.getAnlagenend(), 9.8);
+        EXPECT_FALSE(d.setAnlagenend(f.p0, false).translation.contains(QStringLiteral("psv")));
+        EXPECT_NEAR(d.getAnlagenend(), rundeHochAufStellen(f.p0 + 0.5, 1), 1e-9);
+
+        m->berechneLoesung(false, false);
+        const TAusdehnungAuslegung* W = m->getHeizungAuslegung(-1);
+        ASSERT_NE(W, nullptr);
+        EXPECT_EQ(const_cast<TAusdehnungAuslegung*>(W)->magAnzahl(), 0);
+        EXPECT_EQ(W->dsAnzahlGesamt(), 0);
+        // The page names the cause; no message blames the degassing.
+        EXPECT_FALSE(W->showMeldungenNachBerechnung().haveToShow);
+        const QList<t_Fehlteil> fehlt = m->fehlendeTeile();
+        ASSERT_EQ(fehlt.size(), 1);
+        EXPECT_EQ(fehlt.constFirst().was, QStringLiteral("Membranausdehnungsgefäß oder Druckhaltestation"));
+        const QString grund = fehlt.constFirst().mitRat();
+        EXPECT_TRUE(grund.contains(QString::fromUtf8(f.figuren))) << grund.toStdString();
+        EXPECT_TRUE(
+            grund.contains(QStringLiteral("Senken Sie den statischen Druck, die Sicherheitstemperatur "
+                                          "oder den Zulaufdruck der Umwälzpumpe, bis po höchstens ") +
+                           QString::fromUtf8(f.hoechstens)))
+            << grund.toStdString();
+
+        const double psv = d.getAnsprech();
+        const double pe = d.getAnlagenend();
+        const QString projekt = QStringLiteral("Ventil%1").arg(++nummer);
+        tools->getProjektverwaltung()->setProjektnummer(projekt);
+        bool erlaubnis = false;
+        ASSERT_TRUE(tools->saveProject(erlaubnis, false).isItJustAMessage);
+        tools->neuesProjekt();
+        tools->getLadeverluste().leere();
+        ASSERT_TRUE(tools->ladeProjekt(projekt, QString()));
+        EXPECT_TRUE(tools->getLadeverluste().anpassungen().isEmpty());
+        TAusdehnungBerechnung* n = tools->getHeizungsanlage();
+        ASSERT_NE(n, nullptr);
+        const TAusdehnungDruecke& g = *n->getDruecke();
+        EXPECT_NEAR(g.getMindestbetrieb(), f.p0, 1e-9);
+        EXPECT_GE(g.getMindestbetrieb(), g.getStatisch() + g.verdampfungsdruck() - 1e-9);
+        EXPECT_DOUBLE_EQ(g.getAnsprech(), psv);
+        EXPECT_DOUBLE_EQ(g.getAnlagenend(), pe);
+        EXPECT_EQ(n->fehlendeTeile(), fehlt);
+    }
 }
 
 TEST_F(Heizungsauslegung, IndividuallyProtectedGeneratorsGetVesselSizingsOfTheirOwn) {

@@ -2,6 +2,7 @@
 
 #include <QImage>
 #include <QPainter>
+#include <QRegularExpression>
 
 #include <cmath>
 #include <limits>
@@ -269,9 +270,10 @@ TEST_F(Druecke, SwissValvesFollowOneRuleSetInProposalTypingAndLoad) {
 }
 
 // Swiss pressures an older version stored, which today's rule rejects: a typed valve is raised to the
-// least one for p0 and stays the user's; a derived one becomes the proposal of a new plant and stays
-// derived, so that no later change of pst moves it without a word. Either is named in the opening
-// information with the Swiss rule, and the final pressure follows as psv / 1.3.
+// least one for p0 and stays the user's; a derived one becomes the proposal of a new plant, above the stored
+// one or below it, and stays derived, so that no later change of pst moves it without a word. Either is
+// named in the opening information with the rule that gives its figure, and the final pressure follows as
+// psv / 1.3.
 TEST_F(Druecke, StoredSwissValvesBelowTheSwissRuleAreRaisedAndNamed) {
     region(SWITZERLAND);
     anlage();
@@ -279,12 +281,19 @@ TEST_F(Druecke, StoredSwissValvesBelowTheSwissRuleAreRaisedAndNamed) {
         double pst, pz, p0, psv, pe;
         bool getippt;
         double erwartet;
+        const char* regel;
     } faelle[] = {
-        {1.6, 4.5, 4.5, 6.0, 5.0, false, 10.0}, // the proposal then for pst 1.6; least 6.5
-        {1.0, 2.5, 2.5, 3.5, 3.0, false, 5.5},  // 2.5 / 0.6 * 1.3 = 5.42; least 4.0
-        {1.6, 0.0, 1.9, 3.0, 2.4, false, 3.5},  // the region's lowest valve then; least 3.12
-        {2.5, 3.3, 3.3, 4.5, 3.8, true, 5.0},   // 1.3 * 3.8 = 4.94
-        {1.0, 5.0, 5.0, 6.5, 5.5, true, 7.5},   // the raise of the build before
+        // The proposal then for pst 1.6; least 6.5, the share of p0 gives 9.75.
+        {1.6, 4.5, 4.5, 6.0, 5.0, false, 10.0, "psv ≥ 1.3 × po / 0.6"},
+        // 2.5 / 0.6 * 1.3 = 5.42; least 3.9.
+        {1.0, 2.5, 2.5, 3.5, 3.0, false, 5.5, "psv ≥ 1.3 × po / 0.6"},
+        // The region's lowest valve then; least 3.12.
+        {1.6, 0.0, 1.9, 3.0, 2.4, false, 3.5, "psv ≥ 1.3 × (po + 0.5) (Schweizer Regel"},
+        // The valve leap of the build before, above today's proposal 1.3 × 2.31 = 3.003 on its step.
+        {1.5, 1.81, 1.81, 4.0, 3.08, false, 3.5, "psv ≥ 1.3 × (po + 0.5) (Schweizer Regel"},
+        {2.5, 3.3, 3.3, 4.5, 3.8, true, 5.0, "psv ≥ 1.3 × (po + 0.5) (Schweizer Regel"}, // 1.3 * 3.8 = 4.94
+        // The raise of the build before.
+        {1.0, 5.0, 5.0, 6.5, 5.5, true, 7.5, "psv ≥ 1.3 × (po + 0.5) (Schweizer Regel"},
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(QStringLiteral("pst %1, pz %2, psv %3").arg(f.pst).arg(f.pz).arg(f.psv).toStdString());
@@ -303,12 +312,19 @@ TEST_F(Druecke, StoredSwissValvesBelowTheSwissRuleAreRaisedAndNamed) {
         for (const t_Ladeanpassung& a : tools->getLadeverluste().anpassungen())
             gemeldet.append(anpassungText(tools, a).replace(QChar(0x00A0), QLatin1Char(' ')));
         const QString text = gemeldet.join(u'|');
-        EXPECT_TRUE(
-            text.contains(QStringLiteral("psv %1 → %2 bar(ü), psv ≥ 1.3 × (po + 0.5) (Schweizer Regel")
-                              .arg(f.psv, 0, 'f', 1)
-                              .arg(f.erwartet, 0, 'f', 1)))
+        EXPECT_TRUE(text.contains(QStringLiteral("psv %1 → %2 bar(ü), %3")
+                                      .arg(f.psv, 0, 'f', 1)
+                                      .arg(f.erwartet, 0, 'f', 1)
+                                      .arg(QString::fromUtf8(f.regel))))
             << text.toStdString();
-        EXPECT_TRUE(text.contains(QStringLiteral("pe %1 → ").arg(f.pe, 0, 'f', 1))) << text.toStdString();
+        // Every figure in its field's form; a final pressure whose figure stays so is not named.
+        const QString peVorher = QString::number(f.pe, 'f', 1);
+        const QString peNachher = QString::number(f.erwartet / 1.3, 'f', 1);
+        EXPECT_EQ(text.contains(QStringLiteral("pe %1 → %2 bar(ü)").arg(peVorher, peNachher)),
+                  peVorher != peNachher)
+            << text.toStdString();
+        EXPECT_FALSE(text.contains(QRegularExpression(QStringLiteral("pe [0-9.]+ → [0-9]+\\.[0-9]{2}"))))
+            << text.toStdString();
         // Changing pst and back moves nothing.
         const double psv = geladen.getAnsprech();
         const double pe = geladen.getAnlagenend();
@@ -316,6 +332,43 @@ TEST_F(Druecke, StoredSwissValvesBelowTheSwissRuleAreRaisedAndNamed) {
         geladen.setStatisch(f.pst);
         EXPECT_DOUBLE_EQ(geladen.getAnsprech(), psv);
         EXPECT_DOUBLE_EQ(geladen.getAnlagenend(), pe);
+    }
+}
+
+// Where the bounds of a final pressure lie within one step of its field (p0 4.45: pe ≥ 4.95; psv 5.5:
+// pe ≤ 0.9 × 5.5 = 4.95), the figure kept meets both, and the message names it, in whichever order the
+// values are typed.
+TEST_F(Druecke, AFinalPressureWhoseBoundsLieWithinOneStepKeepsBoth) {
+    const struct {
+        const char* folge;
+        double pe;
+        bool peZuletzt;
+        const char* genannt;
+    } faelle[] = {
+        {"psv 5.5; pe 4; p0 4.45", 4.0, false, "auf 4.95 bar(ü)"},
+        {"psv 5.5; p0 4.45; pe 5.2", 5.2, true, "pe ≤ 0.9 × psv = 4.95 bar(ü)"},
+        {"psv 5.5; p0 4.45; pe 4.9", 4.9, true, "pe ≥ po + 0.5 = 4.95 bar(ü)"},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.folge);
+        auto* d = anlage()->getDruecke();
+        d->setExpertenmodus(true);
+        d->setAnsprech(5.5, false);
+        t_DialogueForPermission dlg;
+        if (f.peZuletzt) {
+            d->setMindestbetrieb(4.45, false);
+            dlg = d->setAnlagenend(f.pe, false);
+        } else {
+            d->setAnlagenend(f.pe, false);
+            dlg = d->setMindestbetrieb(4.45, false);
+        }
+        EXPECT_DOUBLE_EQ(d->getAnsprech(), 5.5);
+        EXPECT_NEAR(d->getAnlagenend(), 4.95, 1e-9);
+        EXPECT_GE(d->getAnlagenend(), d->getMindestbetrieb() + 0.5 - 1e-9);
+        EXPECT_LE(d->getAnlagenend(), TAusdehnungDruecke::hoechsterAnlagenend(5.5) + 1e-9);
+        EXPECT_TRUE(dlg.translation.contains(QString::fromUtf8(f.genannt))) << dlg.translation.toStdString();
+        EXPECT_FALSE(dlg.translation.contains(QStringLiteral("4.9 bar"))) << dlg.translation.toStdString();
+        EXPECT_FALSE(dlg.translation.contains(QStringLiteral("5.0 bar"))) << dlg.translation.toStdString();
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "AuslegungEingabenSupport.h"
 
+#include <algorithm>
 #include <climits>
 #include <functional>
 
@@ -382,6 +383,72 @@ TEST_F(Laender, ThePredecessorsChoiceIsFoundAmongTheSolutions) {
     EXPECT_TRUE(keine.isItJustAMessage);
     EXPECT_EQ(keine.translation, a->getLocalizedString(3257, QStringLiteral("Leider wurde kein passendes "
                                                                             "Ergebnis gefunden.")));
+}
+
+// ---- A plant no safety valve serves ---------------------------------------------------------------
+
+// Every part whose final pressure lies between p0 + 0.5 and what its valve allows sizes nothing where the
+// highest valve of the range leaves no such final pressure (outside Switzerland 0.9 × 10 bar, in a Swiss
+// heating plant 10 / 1.3), and names the vessel or degassing with the figures; one step below, it sizes.
+TEST_F(Laender, EveryPartNamesAPlantNoValveServesInsteadOfSizingIt) {
+    const struct {
+        t_enumRegionen region;
+        t_enumProgrammteil teil;
+        qint8 einsatz;
+        double p0;
+        bool keinVentil;
+    } faelle[] = {
+        {GERMANY, HEIZUNGSANLAGE, EINSATZBEREICH_HEIZUNGSANLAGE, 8.6, true},
+        {GERMANY, HEIZUNGSANLAGE, EINSATZBEREICH_HEIZUNGSANLAGE, 8.5, false},
+        {GERMANY, SCHNELLAUSLEGUNG, EINSATZBEREICH_HEIZUNGSANLAGE, 8.6, true},
+        {GERMANY, SYSTEMKREIS, EINSATZBEREICH_SYSTEMKREIS, 8.6, true},
+        {GERMANY, SYSTEMKREIS, EINSATZBEREICH_SYSTEMKREIS, 8.5, false},
+        {GERMANY, KALTWASSERNETZ, EINSATZBEREICH_KALTWASSERNETZ, 8.6, true},
+        {GERMANY, ERDWAERMEQUELLE, EINSATZBEREICH_ERDWAERMEQUELLE, 8.6, true},
+        {AUSTRIA, HEIZUNGSANLAGE, EINSATZBEREICH_HEIZUNGSANLAGE, 8.6, true},
+        {CZECHIA, KALTWASSERNETZ, EINSATZBEREICH_KALTWASSERNETZ, 8.5, false},
+        {SWITZERLAND, HEIZUNGSANLAGE, EINSATZBEREICH_HEIZUNGSANLAGE, 7.2, true},
+        {SWITZERLAND, HEIZUNGSANLAGE, EINSATZBEREICH_HEIZUNGSANLAGE, 7.19, false},
+        // Outside the heating plant the Swiss rule does not bind.
+        {SWITZERLAND, KALTWASSERNETZ, EINSATZBEREICH_KALTWASSERNETZ, 8.5, false},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(
+            QStringLiteral("region %1, part %2, p0 %3").arg(f.region).arg(f.teil).arg(f.p0).toStdString());
+        region(f.region);
+        TAuslegungsWerte w = testWerte();
+        w.auslegenFuer = f.teil;
+        w.einsatz = f.einsatz;
+        w.mindestBetrieb_cP0 = f.p0;
+        w.ansprechdruckSV_cP = 10.0;
+        w.anlagenEnd_cPe = std::min(f.p0 + 0.5, f.region == SWITZERLAND ? 10.0 / 1.3 : 9.0);
+        w.nachspeise_cPnsp = f.p0 + 0.3;
+        w.statischerDruck_pst = f.p0 - 0.3;
+        const auto a = erzeuge(tools, w);
+        EXPECT_EQ(a->keinVentil(), f.keinVentil);
+        const QList<t_Fehlteil> fehlt = a->fehlteile();
+        const bool benannt = std::any_of(fehlt.cbegin(), fehlt.cend(), [](const t_Fehlteil& t) {
+            return t.grund.startsWith(QStringLiteral("Kein Sicherheitsventil dient der Anlage"));
+        });
+        EXPECT_EQ(benannt, f.keinVentil);
+        if (f.keinVentil) {
+            EXPECT_EQ(a->magAnzahl(), 0);
+            EXPECT_EQ(a->dsAnzahlGesamt(), 0);
+            ASSERT_EQ(fehlt.size(), 1);
+            EXPECT_FALSE(fehlt.constFirst().rat.isEmpty());
+        } else {
+            EXPECT_GT(a->magAnzahl() + a->dsAnzahlGesamt(), 0);
+        }
+    }
+    // Degassing only sizes its unit on the same pressures.
+    region(GERMANY);
+    for (const auto& [p0, keinVentil] : {std::pair{8.6, true}, {8.5, false}}) {
+        SCOPED_TRACE(p0);
+        const auto a = TAusdehnungAuslegung::CreateForNurEntgasung(tools, true, p0 + 0.5, p0, 1000.0, 70.0,
+                                                                   10.0, false, false);
+        EXPECT_EQ(a->keinVentil(), keinVentil);
+        EXPECT_EQ(a->fehlteile().size(), keinVentil ? 1 : 0);
+    }
 }
 
 } // namespace

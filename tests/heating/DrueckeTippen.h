@@ -42,7 +42,7 @@ void eingaben(zt::t_Tippteil<A>& p, std::function<D&(const A&)> druecke, bool ex
     };
     const auto immer = [](const D&) { return true; };
     p.eingaben.append(druck(
-        "pst", {0.1, 0.2, 0.5, 1.0, 2.0, 3.0, 4.0, 5.0, 6.0, 7.0},
+        "pst", {0.1, 0.2, 0.5, 1.0, 2.0, 3.0, 4.0, 5.0, 6.0, 7.0, 7.9, 8.3},
         [](D& d, double v) { return d.setStatisch(v); }, [](const D& d) { return d.getStatisch(); }, immer));
     if (expertenmodus) {
         p.eingaben.append(druck(
@@ -132,9 +132,23 @@ inline void regeln(const D& d, bool schweiz, QStringList& gebrochen) {
     pruefe(psv >= (schweiz ? 3.0 : 1.0) - eps && psv <= 10.0 + eps,
            QStringLiteral("psv %1 within its range").arg(psv));
     pruefe(pe >= p0 + 0.5 - eps, QStringLiteral("pe %1 ≥ po + 0.5 (%2)").arg(pe).arg(p0));
-    pruefe(
-        pe <= D::hoechsterAnlagenend(psv) + eps,
-        QStringLiteral("pe %1 ≤ highest for psv %2 (%3)").arg(pe).arg(psv).arg(D::hoechsterAnlagenend(psv)));
+    // Either the final pressure meets both bounds of the region, or no valve up to 10 bar serves p0 and the
+    // plant says so (and is named as having none).
+    const double hoechstesPe = schweiz ? 10.0 / SCHWEIZ_FAKTOR : 0.9 * 10.0;
+    const bool keinVentil = p0 + 0.5 > hoechstesPe + eps;
+    pruefe(d.keinVentil() == keinVentil, QStringLiteral("no valve for po %1: %2, the plant says %3")
+                                             .arg(p0)
+                                             .arg(keinVentil)
+                                             .arg(d.keinVentil()));
+    if (!keinVentil) {
+        pruefe(pe <= D::hoechsterAnlagenend(psv) + eps, QStringLiteral("pe %1 ≤ highest for psv %2 (%3)")
+                                                            .arg(pe)
+                                                            .arg(psv)
+                                                            .arg(D::hoechsterAnlagenend(psv)));
+        if (schweiz)
+            pruefe(psv / SCHWEIZ_FAKTOR >= p0 + 0.5 - eps,
+                   QStringLiteral("psv / 1.3 %1 ≥ po + 0.5 (%2)").arg(psv / SCHWEIZ_FAKTOR).arg(p0));
+    }
 }
 
 // The pressures a sizing is made from.

@@ -199,9 +199,13 @@ TEST_F(ErgebnisSeite, WithoutAnySolutionOnlyNoSolutionIsShown) {
 // without scrolling; where nothing at all was found, below the no-solution label. The results keep the
 // view's height.
 TEST_F(ErgebnisSeite, AVesselAskedForThatNoProductFitsIsNamedAboveTheResults) {
-    const t_Fehlteil druckseite{ABSICHERUNG_SYSTEM_NETZ, QStringLiteral("Gefäß druckseitig"),
-                                QStringLiteral("Das Sicherheitsventil 0,9 × PmaxV + H / 10 = 11,65 bar(ü) "
-                                               "liegt über den 10,0 bar(ü) jedes Gefäßes.")};
+    const t_Fehlteil druckseite{
+        .bereich = ABSICHERUNG_SYSTEM_NETZ,
+        .was = QStringLiteral("Gefäß druckseitig"),
+        .grund = QStringLiteral("Das Sicherheitsventil 0,9 × PmaxV + H / 10 = 11,65 bar(ü) "
+                                "liegt über den 10,0 bar(ü) jedes Gefäßes."),
+        .rat = {},
+        .eigeneGruppe = false};
     const QString text = QStringLiteral("Gefäß druckseitig: Keine Lösung gefunden. Das Sicherheitsventil "
                                         "0,9 × PmaxV + H / 10 = 11,65 bar(ü) liegt über den 10,0 bar(ü) "
                                         "jedes Gefäßes.");
@@ -241,8 +245,11 @@ TEST_F(ErgebnisSeite, AVesselAskedForThatNoProductFitsIsNamedAboveTheResults) {
             EXPECT_GT(fehlt.top(), s->lblKeineLoesung->geometry().bottom());
         }
         // A language switch builds the text anew from the part.
-        teil->fehlteile = {
-            {ABSICHERUNG_SYSTEM_NETZ, QStringLiteral("Pressure-side vessel"), QStringLiteral("Why.")}};
+        teil->fehlteile = {{.bereich = ABSICHERUNG_SYSTEM_NETZ,
+                            .was = QStringLiteral("Pressure-side vessel"),
+                            .grund = QStringLiteral("Why."),
+                            .rat = {},
+                            .eigeneGruppe = false}};
         s->initTranslation();
         EXPECT_TRUE(s->lblFehlteile->text().startsWith(QStringLiteral("Pressure-side vessel: ")))
             << s->lblFehlteile->text().toStdString();

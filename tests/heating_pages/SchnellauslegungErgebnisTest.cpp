@@ -60,8 +60,12 @@ TEST_F(Schnellauslegung, AUnitAskedForThatNoProductFitsIsNamedAboveTheTabs) {
         SCOPED_TRACE(fehlt);
         TFakeErgebnisTeil* t = fakeTeil(SCHNELLAUSLEGUNG);
         if (fehlt)
-            t->fehlteile = {{ABSICHERUNG_SYSTEM_NETZ, QStringLiteral("Enthärtung"),
-                             QStringLiteral("Die Preisliste führt für Jorvasen 1 (6811600) keinen Preis.")}};
+            t->fehlteile = {
+                {.bereich = ABSICHERUNG_SYSTEM_NETZ,
+                 .was = QStringLiteral("Enthärtung"),
+                 .grund = QStringLiteral("Die Preisliste führt für Jorvasen 1 (6811600) keinen Preis."),
+                 .rat = {},
+                 .eigeneGruppe = false}};
         auto s = seite(SCHNELLAUSLEGUNG);
         EXPECT_EQ(!s->lblFehlteile->isHidden(), fehlt);
         if (!fehlt) {
@@ -73,7 +77,11 @@ TEST_F(Schnellauslegung, AUnitAskedForThatNoProductFitsIsNamedAboveTheTabs) {
         EXPECT_TRUE(zeigtRot(*s->lblFehlteile));
         EXPECT_GE(s->lblFehlteile->height(), s->lblFehlteile->heightForWidth(s->lblFehlteile->width()));
         EXPECT_LT(s->lblFehlteile->geometry().bottom(), s->ExtPageControl1->y());
-        t->fehlteile = {{ABSICHERUNG_SYSTEM_NETZ, QStringLiteral("Water softening"), QStringLiteral("Why.")}};
+        t->fehlteile = {{.bereich = ABSICHERUNG_SYSTEM_NETZ,
+                         .was = QStringLiteral("Water softening"),
+                         .grund = QStringLiteral("Why."),
+                         .rat = {},
+                         .eigeneGruppe = false}};
         s->initTranslation();
         EXPECT_TRUE(s->lblFehlteile->text().startsWith(QStringLiteral("Water softening: ")));
     }

@@ -700,7 +700,8 @@ TEST_F(Ladeschaden, AFinalPressureAboveItsValveIsToldAndBroughtDown) {
         const int psv = teile.in(t, "ansprech");
         const int pe = teile.in(t, "anlagenend");
         const int peVonHand = teile.in(t, "anlagenendManuell");
-        ASSERT_TRUE(psv >= 0 && pe > psv && peVonHand > pe) << int(t);
+        const int psvVonHand = teile.in(t, "ansprechManuell");
+        ASSERT_TRUE(psv >= 0 && pe > psv && peVonHand > pe && psvVonHand >= 0) << int(t);
         const struct {
             const char* gespeichert;
             const char* vonHand;
@@ -720,6 +721,7 @@ TEST_F(Ladeschaden, AFinalPressureAboveItsValveIsToldAndBroughtDown) {
             SCOPED_TRACE(programmteilName(t).translationDescription.toStdString() + " pe " + f.gespeichert);
             const QString damaged = mitWerten(text, x,
                                               {{psv, QStringLiteral("8")},
+                                               {psvVonHand, QStringLiteral("1")},
                                                {pe, QString::fromLatin1(f.gespeichert)},
                                                {peVonHand, QString::fromLatin1(f.vonHand)}});
             bool geladen = false;
@@ -745,11 +747,13 @@ TEST_F(Ladeschaden, AFinalPressureAboveItsValveIsToldAndBroughtDown) {
     const int psv = teile.in(SOLARANLAGE, "ansprech");
     const int pe = teile.in(SOLARANLAGE, "anlagenend");
     const int peVonHand = teile.in(SOLARANLAGE, "anlagenendManuell");
+    const int psvVonHand = teile.in(SOLARANLAGE, "ansprechManuell");
     for (const auto& [vonHand, erwartet] : {std::pair{"1", 7.5}, {"0", 7.2}}) {
         SCOPED_TRACE(vonHand);
         bool geladen = false;
         oeffne(mitWerten(text, x,
                          {{psv, QStringLiteral("8")},
+                          {psvVonHand, QStringLiteral("1")},
                           {pe, QStringLiteral("7.5")},
                           {peVonHand, QString::fromLatin1(vonHand)}}),
                mrYes, &geladen);
@@ -762,7 +766,7 @@ TEST_F(Ladeschaden, AFinalPressureAboveItsValveIsToldAndBroughtDown) {
 // A safety valve stored below the least one its p0 asks for (an older version kept a p0 of 4.5 bar under
 // a valve of 5.5 bar, with its final pressure of 4.95 bar below p0 + 0.5) is raised to that valve in
 // every part, as a typed one is, and told with the rule; its final pressure follows, told so. A valve the
-// program derived becomes the part's proposal for p0, at or above that valve, and stays derived.
+// program derived becomes the part's proposal for p0, from below or above, and stays derived.
 TEST_F(Ladeschaden, AValveBelowTheLeastForItsP0IsRaisedAndTold) {
     ASSERT_NO_FATAL_FAILURE(zweiProjekte(EXT_TEILE));
     const Teile teile(text);
@@ -775,17 +779,25 @@ TEST_F(Ladeschaden, AValveBelowTheLeastForItsP0IsRaisedAndTold) {
         double pe;
         double erwartet;
         const char* regel;
+        // "1" typed, "0" derived; nullptr as the project holds it.
+        const char* vonHand = nullptr;
     } faelle[] = {
-        {HEIZUNGSANLAGE, 4.5, 5.5, 4.95, 6.0, "psv 5,5 → 6,0 bar(ü), psv ≥ (po + 0,5) / 0,9"},
-        {SCHNELLAUSLEGUNG, 4.5, 5.5, 4.95, 6.0, "psv 5,5 → 6,0 bar(ü), psv ≥ (po + 0,5) / 0,9"},
-        {NUR_ENTGASUNG, 4.5, 5.5, 4.95, 6.0, "psv 5,5 → 6,0 bar(ü), psv ≥ (po + 0,5) / 0,9"},
+        {HEIZUNGSANLAGE, 4.5, 5.5, 4.95, 6.0, "psv 5,5 → 6,0 bar(ü), psv ≥ (po + 0,5) / 0,9", "1"},
+        {SCHNELLAUSLEGUNG, 4.5, 5.5, 4.95, 6.0, "psv 5,5 → 6,0 bar(ü), psv ≥ (po + 0,5) / 0,9", "1"},
+        {NUR_ENTGASUNG, 4.5, 5.5, 4.95, 6.0, "psv 5,5 → 6,0 bar(ü), psv ≥ (po + 0,5) / 0,9", "1"},
         // A derived valve becomes the part's proposal, p0 + 1.2 on the half-bar steps, and stays derived.
-        {NUR_ENTGASUNG, 2.0, 2.5, 2.0, 3.5, "psv 2,5 → 3,5 bar(ü), psv ≥ po + 1,0"},
-        {SYSTEMKREIS, 4.5, 5.5, 4.95, 6.0, "psv 5,5 → 6,0 bar(ü), psv ≥ (po + 0,5) / 0,9"},
-        {KALTWASSERNETZ, 4.5, 5.5, 4.95, 6.0, "psv 5,5 → 6,0 bar(ü), psv ≥ (po + 0,5) / 0,9"},
-        {SOLARANLAGE, 4.5, 5.5, 4.95, 7.0, "psv 5,5 → 7,0 bar(ü), psv ≥ (1,25 × po + 0,25) / 0,9"},
-        {SOLARANLAGE, 2.0, 4.0, 3.5, 6.0, "psv 4,0 → 6,0 bar(ü), psv ≥ 6,0"},
-        {ERDWAERMEQUELLE, 4.5, 5.5, 4.95, 6.0, "psv 5,5 → 6,0 bar(ü), psv ≥ (po + 0,5) / 0,9"},
+        {NUR_ENTGASUNG, 2.0, 2.5, 2.0, 3.5, "psv 2,5 → 3,5 bar(ü), psv ≥ po + 1,2", "0"},
+        {SYSTEMKREIS, 4.5, 5.5, 4.95, 6.0, "psv 5,5 → 6,0 bar(ü), psv ≥ (po + 0,5) / 0,9", "1"},
+        {KALTWASSERNETZ, 4.5, 5.5, 4.95, 6.0, "psv 5,5 → 6,0 bar(ü), psv ≥ (po + 0,5) / 0,9", "1"},
+        {SOLARANLAGE, 4.5, 5.5, 4.95, 7.0, "psv 5,5 → 7,0 bar(ü), psv ≥ (1,25 × po + 0,25) / 0,9", "1"},
+        {SOLARANLAGE, 2.0, 4.0, 3.5, 6.0, "psv 4,0 → 6,0 bar(ü), psv ≥ 6,0", "1"},
+        {ERDWAERMEQUELLE, 4.5, 5.5, 4.95, 6.0, "psv 5,5 → 6,0 bar(ü), psv ≥ (po + 0,5) / 0,9", "1"},
+        // A derived valve above or below the proposal becomes it, told with the rule that gives its figure.
+        {HEIZUNGSANLAGE, 4.5, 5.5, 4.95, 6.0, "psv 5,5 → 6,0 bar(ü), psv ≥ po + 1,2", "0"},
+        {HEIZUNGSANLAGE, 1.8, 8.0, 7.2, 3.0, "psv 8,0 → 3,0 bar(ü), psv ≥ po + 1,2", "0"},
+        {KALTWASSERNETZ, 1.8, 8.0, 7.2, 3.0, "psv 8,0 → 3,0 bar(ü), psv ≥ po + 1,2", "0"},
+        // A typed one above stays.
+        {HEIZUNGSANLAGE, 1.8, 8.0, 7.2, 8.0, nullptr, "1"},
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(programmteilName(f.teil).translationDescription.toStdString() + " psv " +
@@ -793,16 +805,21 @@ TEST_F(Ladeschaden, AValveBelowTheLeastForItsP0IsRaisedAndTold) {
         const int p0 = teile.in(f.teil, "mindestbetrieb");
         const int psv = teile.in(f.teil, "ansprech");
         const int pe = teile.in(f.teil, "anlagenend");
-        ASSERT_TRUE(p0 >= 0 && psv > p0 && pe > psv);
+        const int psvVonHand = teile.in(f.teil, "ansprechManuell");
+        ASSERT_TRUE(p0 >= 0 && psv > p0 && pe > psv && psvVonHand >= 0);
+        QList<std::pair<int, QString>> werte{
+            {p0, QString::number(f.p0)}, {psv, QString::number(f.psv)}, {pe, QString::number(f.pe)}};
+        if (f.vonHand)
+            werte.append({psvVonHand, QString::fromLatin1(f.vonHand)});
         bool geladen = false;
-        EXPECT_TRUE(oeffne(mitWerten(text, x,
-                                     {{p0, QString::number(f.p0)},
-                                      {psv, QString::number(f.psv)},
-                                      {pe, QString::number(f.pe)}}),
-                           mrNo, &geladen)
-                        .isEmpty());
+        EXPECT_TRUE(oeffne(mitWerten(text, x, werte), mrNo, &geladen).isEmpty());
         const QStringList mitteilung = aufrufe("information");
         ASSERT_TRUE(geladen);
+        if (!f.regel) {
+            EXPECT_TRUE(mitteilung.isEmpty()) << mitteilung.join(u'|').toStdString();
+            EXPECT_DOUBLE_EQ(ventilUndEnddruck(tools, f.teil).first, f.erwartet);
+            continue;
+        }
         ASSERT_EQ(mitteilung.size(), 1);
         const QString& m = mitteilung.first();
         EXPECT_TRUE(m.startsWith(TEXT_ANGEPASST)) << m.toStdString();
@@ -813,10 +830,9 @@ TEST_F(Ladeschaden, AValveBelowTheLeastForItsP0IsRaisedAndTold) {
         // is told as following the valve.
         EXPECT_GE(enddruck, f.p0 + 0.5 - 1e-9);
         EXPECT_LE(enddruck, TAusdehnungDruecke::hoechsterAnlagenend(f.erwartet) + 1e-9);
-        // The stored figure with the pressure's one decimal, or the two it needs.
-        const int stellen = std::abs(f.pe * 10.0 - std::round(f.pe * 10.0)) > 1e-9 ? 2 : 1;
-        EXPECT_TRUE(m.contains(QStringLiteral("pe %1 → %2 bar(ü), folgt psv")
-                                   .arg(zahlText(f.pe, quint8(stellen)), zahlText(enddruck, 1))))
+        // Both figures in the field's form, its one decimal.
+        EXPECT_TRUE(m.contains(
+            QStringLiteral("pe %1 → %2 bar(ü), folgt psv").arg(zahlText(f.pe, 1), zahlText(enddruck, 1))))
             << m.toStdString();
         // Saved so, the project opens without a word.
         bool erlaubnis = true;
@@ -893,6 +909,8 @@ QString alterStand(const QString& text) {
     QList<std::pair<int, QString>> werte;
     for (const t_AlterStand& a : ALTER_STAND) {
         werte.append({teile.in(a.teil, "ansprech"), QString::fromLatin1(a.psv)});
+        // Typed: a derived valve would open at the part's proposal for its p0.
+        werte.append({teile.in(a.teil, "ansprechManuell"), QStringLiteral("1")});
         werte.append({teile.in(a.teil, "anlagenend"), QString::fromLatin1(a.pe)});
         // The sizing holds its pressures under their own names.
         bool auslegung = false;
@@ -1061,6 +1079,8 @@ QString mitDruecken(const QString& t, const char* psv, const char* pe, const cha
     QList<std::pair<int, QString>> w;
     for (const t_enumProgrammteil teil : VENTILTEILE) {
         w.append({teile.in(teil, "ansprech"), QString::fromLatin1(psv)});
+        // Typed: a derived valve would open at the part's proposal for its p0.
+        w.append({teile.in(teil, "ansprechManuell"), QStringLiteral("1")});
         w.append({teile.in(teil, "anlagenend"), QString::fromLatin1(pe)});
         // Never typed: no consent keeps a final pressure above the rule's limit.
         if (const int vonHand = teile.in(teil, "anlagenendManuell"); vonHand >= 0)
@@ -1285,9 +1305,6 @@ TEST_F(Ladeschaden, AChoiceThatNoLongerHoldsKeepsItsKindAndItsOptions) {
             SCOPED_TRACE(programmteilName(teil).translationDescription.toStdString());
             TAusdehnungAuslegung* a = gezeigteAuslegung(tools, teil);
             ASSERT_TRUE(a);
-            fprintf(stderr, "DEBUG %s: %s -> %s vn %f\n",
-                    qPrintable(programmteilName(teil).translationDescription), qPrintable(it.value()),
-                    qPrintable(a->gezeigteLoesung()), a->magVnSoll());
             EXPECT_EQ(a->getDSAusgewaehlt(), station);
             if (station) {
                 EXPECT_EQ(a->dsErgebnisRecord().Bezeichnung, modell.value(teil));

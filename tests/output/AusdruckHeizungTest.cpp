@@ -176,6 +176,48 @@ TEST_F(HeizungAusdruck, EveryGeneratorOfTheSchematicIsNamedInTheSingularWithItsN
     }
 }
 
+// A plant that no safety valve up to 10 bar serves (tSTB 110 °C, pst 8.3: p0 8.93 needs pe ≥ 9.43, a 10-bar
+// valve allows pe ≤ 9.0) is sized on nothing: the text report, the printout, the short overview and the
+// tender name its vessel or station with the figures.
+TEST_F(HeizungAusdruck, APlantNoValveServesIsNamedOnEveryDocument) {
+    TLocaleWahl locale(QLocale(QLocale::German, QLocale::Germany));
+    auto* m = anlage();
+    m->getTemperaturen()->setExpertenmodus(true);
+    m->getTemperaturen()->setSTB(110.0);
+    m->getDruecke()->setStatisch(8.3);
+    ASSERT_TRUE(m->getDruecke()->keinVentil());
+    m->berechneLoesung(true, false);
+    const QString kopf =
+        QStringLiteral("Membranausdehnungsgefäß oder Druckhaltestation: Keine Lösung gefunden");
+    const QString figuren = QStringLiteral("po = 8,93 bar(ü) verlangt pe ≥ po + 0,5 = 9,43 bar(ü)");
+    const auto flach = [](const QString& text) { return text.simplified(); };
+
+    const QString bericht = flach(TQuiranTextausgabe(tools, 72, 8, HEIZUNGSANLAGE, optionen()).text());
+    EXPECT_EQ(bericht.count(kopf), 1) << bericht.toStdString();
+    EXPECT_TRUE(bericht.contains(QStringLiteral("po = 8,93 bar(ü) verlangt pe ≥ po + 0,5 = 9,43")))
+        << bericht.toStdString();
+
+    TAusdruckXML x(tools, HEIZUNGSANLAGE, m->druckFuerDS(), optionen());
+    x.openDatanorm();
+    int gruppen = 0;
+    for (const TRecDatanormElement& g : x.Content().datanorm.elements)
+        for (const TRecDatanormProduct& p : g.products)
+            gruppen +=
+                !p.mangel.isEmpty() && p.mangel.constFirst() == kopf && p.mangel.join(u' ').contains(figuren);
+    EXPECT_EQ(gruppen, 1);
+
+    QStringList uebersicht;
+    for (const t_KurzuebersichtElement& e : TMainKurzuebersicht(tools, HEIZUNGSANLAGE).getTabelle())
+        if (e.IsMarkiert)
+            uebersicht << e.Bezeichnung << e.Wert;
+    EXPECT_TRUE(flach(uebersicht.join(u' ')).contains(figuren)) << uebersicht.join(u'\n').toStdString();
+
+    TQuiranGaeb gaeb(tools, optionen(), false, QDateTime(QDate(2026, 3, 9), QTime(14, 30)));
+    const t_GaebInhalt tender = gaeb.erstelleInhalt(m->aktuelleArtikelliste(true), HEIZUNGSANLAGE);
+    ASSERT_TRUE(tender.ok()) << tender.fehler.toStdString();
+    EXPECT_TRUE(tender.text.contains(kopf)) << tender.text.toStdString();
+}
+
 // A unit the heating plant asks for that no product fits is named, with why, in every document that
 // would carry it: the text report's and the printout's article list (marked, in the group of its area,
 // without a number or price), the printout's recommendation (marked), the short overview (marked) and the

@@ -13,6 +13,7 @@
 #include "modules/KaltwassernetzBerechnung.h"
 #include "modules/WaermeuebertragerBerechnung.h"
 #include "output/QuiranAusgabeHilfen.h"
+#include "output/QuiranTextausgabe.h"
 #include "output/wndQuiranMainKurzuebersicht.h"
 #include "output/wndQuiranMainKurzuebersichtElement.h"
 #include "shell/wndQuiranMainRadGridTable.h"
@@ -255,7 +256,7 @@ TEST_F(DokumentRundgang, EveryFigureHasOneFormAcrossTheDocumentsOfAProject) {
         for (const t_Dokumentzeile& z : d.zeilen)
             projekte[projekt] << z.text;
     });
-    EXPECT_EQ(projekte.size(), 13 * 3);
+    EXPECT_EQ(projekte.size(), 18 * 3);
     for (auto p = projekte.cbegin(); p != projekte.cend(); ++p) {
         const QStringList paare = zweiFormen(p.value(), sprachen.value(p.key()));
         EXPECT_EQ(paare, QStringList()) << p.key().toStdString();
@@ -266,6 +267,48 @@ TEST_F(DokumentRundgang, EveryFigureHasOneFormAcrossTheDocumentsOfAProject) {
                     if (zeile.contains(form.section(u' ', 0, 0)) && zeile.contains(form.section(u' ', 1)))
                         ADD_FAILURE() << form.toStdString() << " in: " << zeile.toStdString();
     }
+}
+
+// A figure typed to a tenth stands as its field shows it in every document of its project, the tender
+// text and the offer database's value rows included: "62,5 °C", never rounded to "63 °C" in one of them, as
+// the water heater's and the solar plant's temperatures were in all of them.
+TEST_F(DokumentRundgang, AFigureTypedToATenthStandsAsItsFieldShowsIt) {
+    const struct {
+        const char* fall;
+        const char* einheit;
+        QList<double> werte;
+    } faelle[] = {
+        {"water heater with temperatures typed to a tenth", "°C", {62.5, 12.5}},
+        {"solar plant with temperatures typed to a tenth", "°C", {132.5, -12.5}},
+        {"chilled-water net with temperatures typed to a tenth", "°C", {7.5, 12.5}},
+        {"geothermal source with a heat pump's output typed to a tenth", "kW", {10.5}},
+    };
+    QMap<QString, int> gesehen;
+    alleDokumente([&](const t_Dokumentfall& fall, const QString& sprache, const t_Dokument& d) {
+        const auto f = std::find_if(std::begin(faelle), std::end(faelle),
+                                    [&fall](const auto& f) { return qstrcmp(f.fall, fall.name) == 0; });
+        if (f == std::end(faelle))
+            return;
+        QStringList zeilen;
+        for (const t_Dokumentzeile& z : d.zeilen)
+            zeilen << z.text;
+        const QLocale locale = dokumentLocale(tools->getSpracheinstellungen());
+        for (const t_Groesse& g : groessenMitEinheit(zeilen, sprache)) {
+            if (g.einheit != QString::fromUtf8(f->einheit))
+                continue;
+            for (const double wert : f->werte)
+                if (std::abs(g.wert - wert) <= 0.5) {
+                    ++gesehen[QStringLiteral("%1 %2, %3, %4")
+                                  .arg(wert)
+                                  .arg(g.einheit, QString::fromUtf8(fall.name), sprache)];
+                    EXPECT_EQ(g.text, zahlAnzeige(wert, 1, locale));
+                }
+        }
+    });
+    // Each figure in each language in the reports and the overview at least.
+    EXPECT_EQ(gesehen.size(), 7 * 3);
+    for (auto g = gesehen.cbegin(); g != gesehen.cend(); ++g)
+        EXPECT_GE(g.value(), 4) << g.key().toStdString();
 }
 
 TEST_F(DokumentRundgang, EveryFigureOfEveryDocumentIsFormattedInItsLanguage) {
@@ -281,8 +324,9 @@ TEST_F(DokumentRundgang, EveryFigureOfEveryDocumentIsFormattedInItsLanguage) {
                 << zahlen.join(u' ').toStdString() << " in: " << z.text.toStdString();
         }
     });
-    // Thirteen projects in three languages, each with its printouts, reports, tender file and overview.
-    EXPECT_GE(dokumente, 13 * 3 * 6);
+    // Eighteen projects in three languages, each with its printouts, reports, tender file and drawing
+    // overview, all but the quick sizing with a short overview and the offer database's value rows.
+    EXPECT_GE(dokumente, 18 * 3 * 6 + 17 * 3 * 2);
 }
 
 // A unit that does not meet its duty: the printout's data sheet marks it below its figures and on its
@@ -385,6 +429,10 @@ TEST_F(DokumentRundgang, TheSurfaceSurplusHasOneNameInEveryDocument) {
         SCOPED_TRACE(s.name);
         const QString katalog = QString::fromUtf8(s.name) + u':';
         for (const t_Dokument& d : dokumente(WAERMEUEBERTRAGER)) {
+            // The offer database's value rows are figures without names; the drawing overview gives the
+            // articles' short texts.
+            if (d.name == QLatin1String("offer database") || d.name == QLatin1String("drawing overview"))
+                continue;
             SCOPED_TRACE(d.name.toStdString());
             QString text;
             for (const t_Dokumentzeile& z : d.zeilen)
@@ -423,7 +471,8 @@ TEST_F(DokumentRundgang, OneChillerIsNamedInTheSingular) {
         const QRegularExpression einzahl = typ(QRegularExpression::escape(QString::fromUtf8(s.einzahl)));
         const QRegularExpression mehrzahl = typ(QString::fromUtf8(s.mehrzahl));
         for (const t_Dokument& d : dokumente(KALTWASSERNETZ)) {
-            if (d.name == QLatin1String("tender file"))
+            if (d.name == QLatin1String("tender file") || d.name == QLatin1String("offer database") ||
+                d.name == QLatin1String("drawing overview"))
                 continue;
             SCOPED_TRACE(d.name.toStdString());
             int genannt = 0;
@@ -438,42 +487,55 @@ TEST_F(DokumentRundgang, OneChillerIsNamedInTheSingular) {
 }
 
 // Every numbered row between the two rules of a table in the text report (generators, chillers, heat
-// pumps, extraction systems) takes two lines at most, with the catalogue's types in each language at the
-// narrowest, the usual and the widest line: the Czech heating plant's "Ocelový kotel/přetlakový hořák"
-// took three at 60 characters.
+// pumps, extraction systems) takes two lines at most, with the catalogue's types in each language at every
+// line width the settings allow (60 to 80 characters, with margins from none to ten): the Czech heating
+// plant's "Ocelový kotel/přetlakový hořák" took three at 60 characters.
 TEST_F(DokumentRundgang, EveryRowOfATableInTheTextReportTakesTwoLinesAtMost) {
     static const QRegularExpression regel(QStringLiteral("^ *-{20,}$"));
     static const QRegularExpression nummer(QStringLiteral("^ *\\d+ "));
     int zeilen = 0;
-    alleDokumente([&](const t_Dokumentfall&, const QString&, const t_Dokument& d) {
-        if (!d.name.startsWith(QLatin1String("text report")))
-            return;
-        SCOPED_TRACE(d.name.toStdString());
+    const auto pruefe = [&](const QStringList& bericht) {
         bool inTabelle = false;
         QStringList zeile;
         const auto schliesse = [&] {
             EXPECT_LE(zeile.size(), 2) << zeile.join(u'\n').toStdString();
             zeile.clear();
         };
-        for (const t_Dokumentzeile& z : d.zeilen) {
-            if (z.text.contains(regel)) {
+        for (const QString& z : bericht) {
+            if (z.contains(regel)) {
                 schliesse();
                 inTabelle = !inTabelle;
                 continue;
             }
             if (!inTabelle)
                 continue;
-            if (z.text.contains(nummer)) {
+            if (z.contains(nummer)) {
                 schliesse();
                 ++zeilen;
             }
-            zeile << z.text;
+            zeile << z;
         }
         EXPECT_FALSE(inTabelle);
-    });
-    // Of thirteen projects, those with a table of generators or extraction systems, in three languages
-    // at three widths.
-    EXPECT_GE(zeilen, 6 * 3 * 3);
+    };
+    t_AusdruckOptionen o = ausdruckOptionen(QStringLiteral("4711"));
+    o.kurztext = true;
+    for (const t_Dokumentfall& fall : faelle()) {
+        SCOPED_TRACE(fall.name);
+        if (!richteEin(fall))
+            continue;
+        for (const int sprache : {1, 2, 3}) {
+            setzeSprache(sprache);
+            SCOPED_TRACE(sprache);
+            for (int breite = 60; breite <= 80; ++breite) {
+                SCOPED_TRACE(breite);
+                pruefe(TQuiranTextausgabe(tools, breite, (breite - 60) / 2, fall.teil, o).getLines());
+            }
+        }
+        setzeSprache(1);
+    }
+    // Of eighteen projects, those with a table of generators or extraction systems, in three languages
+    // at 21 widths.
+    EXPECT_GE(zeilen, 7 * 3 * 21);
 }
 
 // A generator's primary temperature stands with its unit in every document that gives it: the report
@@ -485,7 +547,8 @@ TEST_F(DokumentRundgang, AGeneratorsPrimaryTemperatureKeepsItsUnit) {
         setzeSprache(sprache);
         SCOPED_TRACE(sprache);
         for (const t_Dokument& d : dokumente(HEIZUNGSANLAGE)) {
-            if (d.name == QLatin1String("drawing") || d.name == QLatin1String("tender file"))
+            if (d.name == QLatin1String("drawing") || d.name == QLatin1String("tender file") ||
+                d.name == QLatin1String("offer database") || d.name == QLatin1String("drawing overview"))
                 continue;
             SCOPED_TRACE(d.name.toStdString());
             int genannt = 0;
@@ -751,7 +814,7 @@ TEST_F(DokumentRundgang, TheRequiredVolumeFollowsFromTheFiguresTheDocumentsPrint
 namespace {
 
 // The heating plant of the project at a flow of 105 °C: its minimum pressure follows the evaporation off the
-// tenths' step of its field. At a return of 95 °C no vessel fits and a station stands; at 70 °C a vessel.
+// tenths' step of its field; at a return of 70 °C a vessel fits.
 void heizungHeiss(TQuiranTools* tools, double ruecklauf) {
     TAusdehnungBerechnung* m = tools->getHeizungsanlage();
     ASSERT_TRUE(m);
@@ -760,10 +823,6 @@ void heizungHeiss(TQuiranTools* tools, double ruecklauf) {
     heizungMitGefaess(tools);
     const double p0 = m->getDruecke()->getMindestbetrieb();
     ASSERT_GT(std::abs(p0 * 10.0 - std::round(p0 * 10.0)), 1e-6);
-}
-
-void heizungHeiss95(TQuiranTools* tools) {
-    heizungHeiss(tools, 95.0);
 }
 
 void heizungHeiss70MitGefaess(TQuiranTools* tools) {
@@ -796,7 +855,6 @@ TEST_F(DokumentRundgang, TheRequiredVolumeIsWorkedOutFromThePrintedLinesAlone) {
         char regel;
     } faelle[] = {
         {{"heating plant", HEIZUNGSANLAGE, nullptr}, 'E'},
-        {{"heating plant at 105/95", HEIZUNGSANLAGE, heizungHeiss95}, 'S'},
         {{"heating plant at 105/70 with a vessel", HEIZUNGSANLAGE, heizungHeiss70MitGefaess}, 'E'},
         {{"Swiss heating plant", HEIZUNGSANLAGE, nullptr, SWITZERLAND}, 'S'},
         {{"Swiss heating plant with a vessel degasser", HEIZUNGSANLAGE, heizungMitGefaess, SWITZERLAND}, 'E'},

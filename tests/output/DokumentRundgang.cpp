@@ -4,8 +4,15 @@
 #include "heating/AusdehnungAuslegung.h"
 #include "heating/AusdehnungBerechnung.h"
 #include "heating/AusdehnungErzeuger.h"
+#include "modules/ErdwaermequelleBerechnung.h"
+#include "modules/ErdwaermequelleWaermepumpen.h"
+#include "modules/KaltwassernetzBerechnung.h"
+#include "modules/KaltwassernetzTemperaturen.h"
+#include "modules/SolaranlageBerechnung.h"
+#include "modules/SolaranlageTemperaturen.h"
 #include "modules/WaermeuebertragerBerechnung.h"
 #include "modules/WaermeuebertragerGesamtliste.h"
+#include "modules/WassererwaermerBerechnung.h"
 #include "output/QuiranAusgabeTeile.h"
 #include "output/QuiranGaeb.h"
 #include "output/QuiranMainKurzuebersicht.h"
@@ -16,6 +23,9 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QRegularExpression>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
 
 #include <tuple>
 
@@ -41,12 +51,84 @@ QList<t_Dokumentzeile> texteDerZeichnung(const QByteArray& datei, t_Codepage cod
     return zeilen;
 }
 
+// The texts of the drawing overview's page: what stands between its tags, a line break or a cell apart.
+QList<t_Dokumentzeile> texteDerUebersichtsseite(const QString& seite) {
+    static const QRegularExpression tag(QStringLiteral("<[^>]*>"));
+    QList<t_Dokumentzeile> zeilen;
+    for (QString text : QString(seite).replace(tag, QStringLiteral("\n")).split(u'\n')) {
+        text.replace(QStringLiteral("&lt;"), QStringLiteral("<"))
+            .replace(QStringLiteral("&gt;"), QStringLiteral(">"))
+            .replace(QStringLiteral("&quot;"), QStringLiteral("\""))
+            .replace(QStringLiteral("&amp;"), QStringLiteral("&"));
+        if (!text.trimmed().isEmpty())
+            zeilen.append({text});
+    }
+    return zeilen;
+}
+
+// The offer database's value rows of the offer numbered nummer, each with the unit its slot stands with in
+// the tender text, in the language of the documents ("10 bar", "500 Liter"), in the order of the offer's
+// positions.
+QList<t_Dokumentzeile> werteDesAngebots(TQuiranTools* tools, const QString& nummer) {
+    TQuiranDatabaseAccess* db = tools->getDBAccess();
+    const QList<QVariantMap> werte = pelmZeilen(
+        db->pelm().verbindung(),
+        QStringLiteral("SELECT p.\"ANG_POS_Artikel_Nr\" AS artikel, w.\"AG_Wert_Reihenfolge\" AS platz, "
+                       "w.\"AG_Wert_Inhalt\" AS inhalt FROM \"AG_Positionswerte\" w "
+                       "JOIN \"AG_Angebotspositionen\" p ON p.\"ANG_POS_ID\" = w.\"AG_Wert_Ang_Position_ID\" "
+                       "JOIN \"AG_Angebote\" a ON a.\"Angebots_ID\" = p.\"ANG_POS_Angebots_ID\" "
+                       "WHERE a.\"ANG_AngebotsNr\" = ? "
+                       "ORDER BY p.\"ANG_POS_Reihenfolge\", w.\"AG_Wert_Reihenfolge\""),
+        {nummer});
+    // The unit keys of the slots; a litre is the one the languages write apart.
+    const auto einheit = [tools](const QString& schluessel) {
+        return schluessel == QLatin1String("Liter")
+                   ? TQuiranBLL::getLocalizedString(2305, QStringLiteral("Liter"), tools)
+                   : schluessel;
+    };
+    // The slots' units as the catalogue gives them to the tender texts.
+    QMap<QString, QMap<int, QString>> einheiten;
+    const QString name = QStringLiteral("dokumentrundgang-einheiten");
+    {
+        QSqlDatabase katalog = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        katalog.setDatabaseName(db->DB_CONNECTIONSTRING());
+        katalog.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
+        EXPECT_TRUE(katalog.open()) << katalog.lastError().text().toStdString();
+        for (const QVariantMap& w : werte) {
+            const QString artikel = w.value(QStringLiteral("artikel")).toString();
+            if (einheiten.contains(artikel))
+                continue;
+            QSqlQuery q(katalog);
+            q.prepare(QStringLiteral("SELECT m.Position, coalesce(e.Einheit, '') FROM tblArt_Mass AS m "
+                                     "LEFT JOIN tblBas_Einheit AS e ON e.Einheit_ID = m.Einheit_ID "
+                                     "WHERE m.Artikel_Nr = ?"));
+            q.addBindValue(artikel);
+            EXPECT_TRUE(q.exec()) << q.lastError().text().toStdString();
+            einheiten[artikel];
+            while (q.next())
+                einheiten[artikel][q.value(0).toInt()] = q.value(1).toString();
+        }
+    }
+    QSqlDatabase::removeDatabase(name);
+    QList<t_Dokumentzeile> zeilen;
+    for (const QVariantMap& w : werte) {
+        const QString artikel = w.value(QStringLiteral("artikel")).toString();
+        const QString inhalt = w.value(QStringLiteral("inhalt")).toString();
+        const QString e = einheit(einheiten.value(artikel).value(w.value(QStringLiteral("platz")).toInt()));
+        if (!inhalt.trimmed().isEmpty())
+            zeilen.append({e.isEmpty() ? inhalt : inhalt + u' ' + e});
+    }
+    return zeilen;
+}
+
 } // namespace
 
 void DokumentRundgang::SetUp() {
     ModulTest::SetUp();
     registriereAusgabe();
     tools->appPath = QStringLiteral(QUIRAN_PROGRAMMORDNER "/");
+    // The offer store, whose value rows are a document of the part too.
+    tools->pelmVersion = true;
     // The version moves from build to build; it is no figure of a document.
     QCoreApplication::setApplicationVersion(QString());
 }
@@ -124,21 +206,61 @@ void waermeuebertragerZuKlein(TQuiranTools* tools) {
     ASSERT_LT(m->berechneAusgabedaten(false).flaechenueberschuss, 0.0);
 }
 
+void wassererwaermerMitZehnteln(TQuiranTools* tools) {
+    TWassererwaermerBerechnung* m = tools->getWassererwaermer();
+    ASSERT_TRUE(m);
+    m->getTemperaturen()->setWasserMaxTemperatur(62.5);
+    m->getTemperaturen()->setWasserMinTemperatur(12.5);
+    ASSERT_EQ(m->getTemperaturen()->getWasserMaxTemperatur(), 62.5);
+    ASSERT_EQ(m->getTemperaturen()->getWasserMinTemperatur(), 12.5);
+}
+
+void solaranlageMitZehnteln(TQuiranTools* tools) {
+    TSolaranlageBerechnung* m = tools->getSolaranlage();
+    ASSERT_TRUE(m);
+    m->getTemperaturen()->setStillstand(132.5);
+    m->getTemperaturen()->setMinSystemtemperatur(-12.5);
+    ASSERT_EQ(m->getTemperaturen()->getStillstand(), 132.5);
+    ASSERT_EQ(m->getTemperaturen()->getMinSystemtemperatur(), -12.5);
+}
+
+void kaltwassernetzMitZehnteln(TQuiranTools* tools) {
+    TKaltwassernetzBerechnung* m = tools->getKaltwassernetz();
+    ASSERT_TRUE(m);
+    m->getTemperaturen()->setVorlauf(7.5);
+    m->getTemperaturen()->setRuecklauf(12.5);
+    ASSERT_EQ(m->getTemperaturen()->getVorlauf(), 7.5);
+    ASSERT_EQ(m->getTemperaturen()->getRuecklauf(), 12.5);
+}
+
+void erdwaermequelleMitZehnteln(TQuiranTools* tools) {
+    TErdwaermequelleBerechnung* m = tools->getErdwaermequelle();
+    ASSERT_TRUE(m && m->getWaermepumpen() && m->getWaermepumpen()->getPumpe(0));
+    m->getWaermepumpen()->getPumpe(0)->setHeizleistung(10.5);
+    ASSERT_EQ(m->getWaermepumpen()->getPumpe(0)->getHeizleistung(), 10.5);
+}
+
 const QList<t_Dokumentfall>& DokumentRundgang::faelle() {
     static const QList<t_Dokumentfall> alle = {
         {"heating plant", HEIZUNGSANLAGE, nullptr},
         {"heating plant with a heat exchanger of 120 °C primary", HEIZUNGSANLAGE, heizungMitUebertrager},
         {"Swiss heating plant", HEIZUNGSANLAGE, nullptr, SWITZERLAND},
         {"degassing", NUR_ENTGASUNG, nullptr},
+        {"quick sizing", SCHNELLAUSLEGUNG, nullptr},
         {"water heater", WASSERERWAERMER, nullptr},
+        {"water heater with temperatures typed to a tenth", WASSERERWAERMER, wassererwaermerMitZehnteln},
         {"system circuit", SYSTEMKREIS, nullptr},
         {"chilled-water net", KALTWASSERNETZ, nullptr},
+        {"chilled-water net with temperatures typed to a tenth", KALTWASSERNETZ, kaltwassernetzMitZehnteln},
         {"solar plant", SOLARANLAGE, nullptr},
+        {"solar plant with temperatures typed to a tenth", SOLARANLAGE, solaranlageMitZehnteln},
         {"pressure booster", DRUCKERHOEHUNG, nullptr},
         {"heat exchanger", WAERMEUEBERTRAGER, nullptr},
         {"heat exchanger with brine below 0 °C", WAERMEUEBERTRAGER, waermeuebertragerMitSole},
         unpassenderWaermeuebertrager(),
         {"geothermal source", ERDWAERMEQUELLE, nullptr},
+        {"geothermal source with a heat pump's output typed to a tenth", ERDWAERMEQUELLE,
+         erdwaermequelleMitZehnteln},
     };
     return alle;
 }
@@ -222,12 +344,42 @@ QList<t_Dokument> DokumentRundgang::dokumente(t_enumProgrammteil teil) {
         res.append(d);
     }
 
-    t_Dokument uebersicht{QStringLiteral("short overview"), {}, TfrmMainKurzuebersicht::ZEILEN_JE_SEITE};
-    for (const t_KurzuebersichtElement& e : TMainKurzuebersicht::seitenweise(
-             TMainKurzuebersicht(tools, teil).getTabelle(), TfrmMainKurzuebersicht::ZEILEN_JE_SEITE))
-        uebersicht.zeilen.append({QStringList{e.Bezeichnung, e.Zeichen, e.Wert, e.Einheit}.join(u'|'),
-                                  e.IsUeberschrift || e.IsMarkiert, e.IsMarkiert});
-    res.append(uebersicht);
+    // The drawing overview of the articles the output page hands it.
+    res.append({QStringLiteral("drawing overview"), texteDerUebersichtsseite(tools->zeichnungsuebersichtHtml(
+                                                        o, tools->zeichnungsuebersichtArtikel(teil, true)))});
+
+    // The quick sizing's overview has no rows.
+    if (ausgabe) {
+        t_Dokument uebersicht{QStringLiteral("short overview"), {}, TfrmMainKurzuebersicht::ZEILEN_JE_SEITE};
+        for (const t_KurzuebersichtElement& e : TMainKurzuebersicht::seitenweise(
+                 TMainKurzuebersicht(tools, teil).getTabelle(), TfrmMainKurzuebersicht::ZEILEN_JE_SEITE))
+            uebersicht.zeilen.append({QStringList{e.Bezeichnung, e.Zeichen, e.Wert, e.Einheit}.join(u'|'),
+                                      e.IsUeberschrift || e.IsMarkiert, e.IsMarkiert});
+        res.append(uebersicht);
+    }
+
+    // The part stored by the output page's button into an offer of its own, from a desktop in the
+    // documents' language (the value rows take the desktop's number format).
+    auto* s = qobject_cast<TfrmMainAusgabe*>(seite.get());
+    if (s && !s->bbnPelm->isHidden()) {
+        const QString nummer = QString::number(4711 + angebote++);
+        if (!mitAngebot(tools, nummer).angelegt) {
+            ADD_FAILURE() << "no offer in the offer database";
+            return res;
+        }
+        beantworteAngebotsnummer(nummer);
+        const QLocale desktop;
+        QLocale::setDefault(dokumentLocale(tools->getSpracheinstellungen()));
+        umgebung.dialoge->antworten({mrYes, mrNo});
+        s->bbnPelm->click();
+        QLocale::setDefault(desktop);
+        const QString erfolg = TQuiranBLL::getLocalizedString(3206, QString(), tools);
+        EXPECT_TRUE(!umgebung.dialoge->aufrufe.isEmpty() &&
+                    umgebung.dialoge->aufrufe.constLast().second == erfolg)
+            << "the store did not succeed";
+        umgebung.dialoge->aufrufe.clear();
+        res.append({QStringLiteral("offer database"), werteDesAngebots(tools, nummer)});
+    }
 
     if (ausgabe && ausgabe->zeichneDXF) {
         const QString datei = dir.filePath(QStringLiteral("anlage.dxf"));

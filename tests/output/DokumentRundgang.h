@@ -2,11 +2,14 @@
 
 // Every document of every part in German, English and Czech, as its reader gets it: the printout in both
 // layouts (the texts of its pages), the text report at the narrowest, the usual and the widest line, the
-// priced tender file (its text records), the short overview (its rows as its pages show them) and the
-// heating plant's drawing (its texts). Each part comes from the new-project template and is calculated as
-// the output page calculates it; the heat exchanger also with a brine side entering below 0 °C and with a
-// unit taken from the complete list that does not meet its duty, and the heating plant also in Switzerland.
-// A check of the documents walks them all through alleDokumente.
+// priced tender file (its text records), the short overview (its rows as its pages show them), the drawing
+// overview (the texts of its page), the offer database's value rows (each with the unit of its slot in the
+// tender text) and the heating plant's drawing (its texts). Each part comes from the new-project template and
+// is calculated as the output page calculates it; the heat exchanger also with a brine side entering below 0
+// °C and with a unit taken from the complete list that does not meet its duty, the heating plant also in
+// Switzerland, and the parts whose temperatures are typed to a tenth also with such temperatures. The quick
+// sizing's documents hold the project's data alone. A check of the documents walks them all through
+// alleDokumente.
 
 #include "../modules/ModulAusgabeSupport.h"
 
@@ -27,7 +30,7 @@ struct t_Dokumentzeile {
 
 struct t_Dokument {
     // What the document is ("printout, data list", "text report 72/8", "tender file", "short overview",
-    // "drawing").
+    // "drawing overview", "offer database", "drawing").
     QString name;
     QList<t_Dokumentzeile> zeilen;
     // The number of lines per page where the document has pages of rows (the short overview), else 0.
@@ -68,6 +71,8 @@ protected:
 
     std::unique_ptr<TQuiranStandardForm> seite;
     QTemporaryDir dir;
+    // The offers stored so far, each of its own number.
+    int angebote = 0;
 };
 
 // The heating plant of the project with a heat exchanger of 400 kW and 120 °C primary as its second
@@ -84,3 +89,12 @@ void waermeuebertragerMitSole(TQuiranTools* tools);
 // The heat exchanger of the project with the smallest plate of the complete list taken for 100 kW, which it
 // cannot meet.
 void waermeuebertragerZuKlein(TQuiranTools* tools);
+// The water heater of the project with its store between 12.5 and 62.5 °C.
+void wassererwaermerMitZehnteln(TQuiranTools* tools);
+// The solar plant of the project with a standstill temperature of 132.5 °C and a lowest system temperature
+// of -12.5 °C.
+void solaranlageMitZehnteln(TQuiranTools* tools);
+// The chilled-water network of the project with a flow of 7.5 °C and a return of 12.5 °C.
+void kaltwassernetzMitZehnteln(TQuiranTools* tools);
+// The geothermal source of the project with its heat pump's output of 10.5 kW.
+void erdwaermequelleMitZehnteln(TQuiranTools* tools);
