@@ -829,6 +829,18 @@ void heizungHeiss70MitGefaess(TQuiranTools* tools) {
     heizungHeiss(tools, 70.0);
 }
 
+// At a return of 95 °C no vessel or station of the template fits; the documents still derive the required
+// volume, from a p0 off the tenths' step.
+void heizungHeiss95(TQuiranTools* tools) {
+    TAusdehnungBerechnung* m = tools->getHeizungsanlage();
+    ASSERT_TRUE(m);
+    m->getTemperaturen()->setVorlauf(105.0, false);
+    m->getTemperaturen()->setRuecklauf(95.0, false);
+    m->berechneLoesung(true, false);
+    const double p0 = m->getDruecke()->getMindestbetrieb();
+    ASSERT_GT(std::abs(p0 * 10.0 - std::round(p0 * 10.0)), 1e-6);
+}
+
 // The chilled-water network of the project with the vessel solution in place of its station.
 void kaltwasserMitGefaess(TQuiranTools* tools) {
     auto* teil = dynamic_cast<TErgebnisTeil*>(tools->getProgrammteil(KALTWASSERNETZ));
@@ -856,6 +868,7 @@ TEST_F(DokumentRundgang, TheRequiredVolumeIsWorkedOutFromThePrintedLinesAlone) {
     } faelle[] = {
         {{"heating plant", HEIZUNGSANLAGE, nullptr}, 'E'},
         {{"heating plant at 105/70 with a vessel", HEIZUNGSANLAGE, heizungHeiss70MitGefaess}, 'E'},
+        {{"heating plant at 105/95", HEIZUNGSANLAGE, heizungHeiss95}, 'U'},
         {{"Swiss heating plant", HEIZUNGSANLAGE, nullptr, SWITZERLAND}, 'S'},
         {{"Swiss heating plant with a vessel degasser", HEIZUNGSANLAGE, heizungMitGefaess, SWITZERLAND}, 'E'},
         {{"Swiss heating plant of 500 kW with a vessel", HEIZUNGSANLAGE, heizungMitUebertragerUndGefaess,

@@ -359,9 +359,10 @@ QList<t_Dokument> DokumentRundgang::dokumente(t_enumProgrammteil teil) {
     }
 
     // The part stored by the output page's button into an offer of its own, from a desktop in the
-    // documents' language (the value rows take the desktop's number format).
+    // documents' language (the value rows take the desktop's number format). A part without any result
+    // offers no store.
     auto* s = qobject_cast<TfrmMainAusgabe*>(seite.get());
-    if (s && !s->bbnPelm->isHidden()) {
+    if (s && !s->bbnPelm->isHidden() && s->bbnPelm->isEnabled()) {
         const QString nummer = QString::number(4711 + angebote++);
         if (!mitAngebot(tools, nummer).angelegt) {
             ADD_FAILURE() << "no offer in the offer database";
