@@ -96,17 +96,19 @@ double TAusdehnungAuslegung::magGWasser() const {
 t_Nennvolumenherleitung TAusdehnungAuslegung::nennvolumenHerleitung(bool forDS) const {
     // The documents print the volumes that are added, divided or set against each other in tenths of a
     // litre: each sum and quotient is taken from its shares in tenths, so that the printed lines add up to
-    // the printed volume. The pressures are printed with the decimals they have, three at most; a pressure
-    // that needs more (a Swiss final pressure of psv / 1.3) enters as printed. That moves the required
+    // the printed volume. The pressures are printed with the decimals they have, three at most; a final
+    // pressure that needs more (a Swiss one of psv / 1.3) enters as printed, cut down to its thousandths:
+    // so it still keeps its rule, and the volume it gives is never the smaller. That moves the required
     // volume by a tenth of a litre, or a thousandth of it, at most.
     const auto zehntel = [](double wert) { return std::round(wert * 10.0) / 10.0; };
     const auto gedruckt = [](double druck) { return std::round(druck * 1000.0) / 1000.0; };
+    const auto gedrucktesEnde = [](double druck) { return std::floor(druck * 1000.0 + 1e-6) / 1000.0; };
     t_Nennvolumenherleitung h;
     if (auslegenFuer == HEIZUNGSANLAGE && istSchweiz())
         h.zuschlagsfaktor = swkiFaktor;
     const double peS = peStrich();
     h.p0 = gedruckt(p0);
-    h.pe = gedruckt(peS);
+    h.pe = gedrucktesEnde(peS);
     if (auslegenFuer == WASSERERWAERMER)
         h.psv = gedruckt(pSoll);
     // A project saved without its water names none of it.
@@ -153,7 +155,7 @@ t_Nennvolumenherleitung TAusdehnungAuslegung::nennvolumenHerleitung(bool forDS) 
     if (vnpa > 0.0 && istGroesser(nenner, 0.0)) {
         const double mittel = vnpa * 100.0 * (p0 + 1.0) * (pe - p0 - 0.25) / nenner;
         h.uhlmannAusdehnung = std::round(mittel * 1000.0) / 1000.0;
-        const double gedrucktesPe = istGleich(pe, peS, QUIRAN_EPS) ? h.pe : gedruckt(pe);
+        const double gedrucktesPe = istGleich(pe, peS, QUIRAN_EPS) ? h.pe : gedrucktesEnde(pe);
         if (h.uhlmannAusdehnung > 0.0)
             uhlmann = TAusdehnungBerechnung::berVNUhlmann(v, h.uhlmannAusdehnung, h.p0, gedrucktesPe);
     }
