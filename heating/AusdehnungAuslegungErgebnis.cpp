@@ -98,8 +98,8 @@ t_Nennvolumenherleitung TAusdehnungAuslegung::nennvolumenHerleitung(bool forDS) 
     // litre: each sum and quotient is taken from its shares in tenths, so that the printed lines add up to
     // the printed volume. The pressures are printed with the decimals they have, three at most; a final
     // pressure that needs more (a Swiss one of psv / 1.3) enters as printed, cut down to its thousandths:
-    // so it still keeps its rule, and the volume it gives is never the smaller. That moves the required
-    // volume by a tenth of a litre, or a thousandth of it, at most.
+    // so it still keeps its rule, and the volume it gives is never the smaller. The tenths move the required
+    // volume by a tenth of a litre at most, the cut final pressure by 0.4 % upward at most.
     const auto zehntel = [](double wert) { return std::round(wert * 10.0) / 10.0; };
     const auto gedruckt = [](double druck) { return std::round(druck * 1000.0) / 1000.0; };
     const auto gedrucktesEnde = [](double druck) { return std::floor(druck * 1000.0 + 1e-6) / 1000.0; };
