@@ -102,13 +102,12 @@ t_Nennvolumenherleitung TAusdehnungAuslegung::nennvolumenHerleitung(bool forDS) 
     // volume by a tenth of a litre at most, the cut final pressure by 0.4 % upward at most.
     const auto zehntel = [](double wert) { return std::round(wert * 10.0) / 10.0; };
     const auto gedruckt = [](double druck) { return std::round(druck * 1000.0) / 1000.0; };
-    const auto gedrucktesEnde = [](double druck) { return std::floor(druck * 1000.0 + 1e-6) / 1000.0; };
     t_Nennvolumenherleitung h;
     if (auslegenFuer == HEIZUNGSANLAGE && istSchweiz())
         h.zuschlagsfaktor = swkiFaktor;
     const double peS = peStrich();
     h.p0 = gedruckt(p0);
-    h.pe = gedrucktesEnde(peS);
+    h.pe = rundeAbAufStellen(peS, 3);
     if (auslegenFuer == WASSERERWAERMER)
         h.psv = gedruckt(pSoll);
     // A project saved without its water names none of it.
@@ -155,7 +154,7 @@ t_Nennvolumenherleitung TAusdehnungAuslegung::nennvolumenHerleitung(bool forDS) 
     if (vnpa > 0.0 && istGroesser(nenner, 0.0)) {
         const double mittel = vnpa * 100.0 * (p0 + 1.0) * (pe - p0 - 0.25) / nenner;
         h.uhlmannAusdehnung = std::round(mittel * 1000.0) / 1000.0;
-        const double gedrucktesPe = istGleich(pe, peS, QUIRAN_EPS) ? h.pe : gedrucktesEnde(pe);
+        const double gedrucktesPe = istGleich(pe, peS, QUIRAN_EPS) ? h.pe : rundeAbAufStellen(pe, 3);
         if (h.uhlmannAusdehnung > 0.0)
             uhlmann = TAusdehnungBerechnung::berVNUhlmann(v, h.uhlmannAusdehnung, h.p0, gedrucktesPe);
     }

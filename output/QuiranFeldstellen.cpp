@@ -1,6 +1,7 @@
 #include "output/QuiranFeldstellen.h"
 
 #include "foundation/QuiranEingabewert.h"
+#include "foundation/QuiranRegelmeldung.h"
 #include "heating/AusdehnungTemperaturen.h"
 #include "modules/DruckerhoehungEingabe.h"
 #include "modules/ErdwaermequelleWaermepumpen.h"
@@ -46,12 +47,7 @@ int puffervolumenStellen() {
 }
 
 int druckStellen(double druck) {
-    for (int stellen = 1; stellen < 3; ++stellen) {
-        const double skala = std::pow(10.0, stellen);
-        if (std::abs(druck * skala - std::round(druck * skala)) < 1e-6)
-            return stellen;
-    }
-    return 3;
+    return genaueStellen(druck, 1);
 }
 
 int literStellen(double liter) {
